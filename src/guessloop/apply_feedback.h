@@ -1,0 +1,29 @@
+// Turning one turn's colours into eliminations.
+#ifndef FIVELETTER_GUESSLOOP_APPLY_FEEDBACK_H_
+#define FIVELETTER_GUESSLOOP_APPLY_FEEDBACK_H_
+
+#include <array>
+#include <string>
+
+#include "words/five_words.h"
+
+// Feedback codes as the player types them; any other value is ignored.
+inline constexpr int kGreen = 1;
+inline constexpr int kYellow = 2;
+inline constexpr int kGrey = 3;
+
+// The five codes typed for the letters of one guess, in letter order.
+using TurnCodes = std::array<int, kWordLength>;
+
+// Applies the codes of one guess, letter by letter, to the table:
+//   green:  the word must hold the letter, and at this position;
+//   yellow: not at this position, but the word must hold it;
+//   grey:   the word must not hold the letter anywhere, except when the same
+//           guess marks that letter green or yellow elsewhere: the game
+//           colours a surplus copy of a letter grey, which then means only
+//           "not at this position".
+// A code for a position past the end of a short guess is ignored. Returns the
+// number of slots blanked.
+int applyFeedback(FiveWords& fiveWords, const std::string& guess, const TurnCodes& codes);
+
+#endif  // FIVELETTER_GUESSLOOP_APPLY_FEEDBACK_H_

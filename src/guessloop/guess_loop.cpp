@@ -1,0 +1,121 @@
+#include "guessloop/guess_loop.h"
+
+#include <cstdint>
+#include <string>
+
+#include "guessloop/apply_feedback.h"
+#include "guessloop/read_token.h"
+#include "words/five_words.h"
+#include "words/live_words.h"
+#include "words/read_five_words.h"
+
+namespace {
+
+constexpr int kTurns = 6;
+
+// Asks for a guess and warns once for every byte past the fifth; the turn
+// goes on with the first five. False when the input has ended.
+bool askGuess(std::istream& in, std::ostream& out, std::string& guess) {
+  out << "Enter your guess: " << std::flush;
+  std::uint64_t length = 0;
+  if (!readGuess(in, guess, length)) {
+    return false;
+  }
+  for (std::uint64_t c = kWordLength; c < length; ++c) {
+    out << "Error guess length! Words can only be five letters long\n";
+  }
+  return true;
+}
+
+// Asks for the colour of each letter. All five are read before any is applied,
+// since a grey letter's meaning depends on the colours of the others.
+bool askCodes(std::istream& in, std::ostream& out, TurnCodes& codes) {
+  for (int j = 1; j <= kWordLength; ++j) {
+    out << "Was letter " << j << " green(1), yellow(2), or grey(3)? " << std::flush;
+    if (!readCode(in, codes[static_cast<std::size_t>(j - 1)])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Announces the last candidate and waits for any token before the end.
+void announceAnswer(const std::string& word, std::istream& in, std::ostream& out) {
+  out << "\nThe answer is " << word << "\nEnter any number to continue: " << std::flush;
+  int ignored = 0;
+  if (!readCode(in, ignored)) {
+    out << '\n';
+  }
+}
+
+// Reports the end of a turn; true when another turn may follow.
+bool reportTurn(const FiveWords& fiveWords, int remaining, std::istream& in,
+                std::ostream& out) {
+  const std::size_t first = firstLiveSlot(fiveWords);
+  if (first == kTableSize) {
+    out << "No words left! Check the colours you entered\n";
+    return false;
+  }
+  if (remaining == 1) {
+    announceAnswer(fiveWords[first], in, out);
+    return false;
+  }
+  out << fiveWords[first] << "\n\n" << remaining << "\n\n";
+  return true;
+}
+
+// Plays one turn; true when another turn may follow.
+bool playTurn(FiveWords& fiveWords, int& remaining, std::istream& in, std::ostream& out) {
+  std::string guess;
+  TurnCodes codes{};
+  if (!askGuess(in, out, guess) || !askCodes(in, out, codes)) {
+    out << '\n';
+    return false;
+  }
+  remaining -= applyFeedback(fiveWords, guess, codes);
+  return reportTurn(fiveWords, remaining, in, out);
+}
+
+// Reports how loading went; false when there is nothing to play with.
+bool reportLoad(WordListStatus status, int liveWords, std::ostream& out) {
+  if (status == WordListStatus::kUnreadable) {
+    out << "File failed to open!\n";
+    return false;
+  }
+  if (liveWords == 0) {
+    out << "The word list " << kWordListName << " holds no words\n";
+    return false;
+  }
+  if (status == WordListStatus::kLoadedWithExtraLines) {
+    out << "Only the first " << kTableSize << " words of " << kWordListName
+        << " are used\n";
+  }
+  return true;
+}
+
+int playSession(FiveWords& fiveWords, WordListStatus status, std::istream& in,
+                std::ostream& out) {
+  // Counting the live slots, not assuming a full list, keeps the count exact
+  // for a list with blank or missing lines.
+  int remaining = countLiveWords(fiveWords);
+  if (!reportLoad(status, remaining, out)) {
+    return 1;
+  }
+  for (int turn = 0; turn < kTurns && playTurn(fiveWords, remaining, in, out); ++turn) {
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runAssistant(std::istream& wordList, std::istream& in, std::ostream& out) {
+  FiveWords fiveWords;
+  const WordListStatus status = readFiveWords(fiveWords, wordList);
+  return playSession(fiveWords, status, in, out);
+}
+
+int runAssistant(std::istream& in, std::ostream& out) {
+  FiveWords fiveWords;
+  const WordListStatus status = readFiveWords(fiveWords);
+  return playSession(fiveWords, status, in, out);
+}

@@ -1,0 +1,32 @@
+#include "words/eliminate_words.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Whether `letter` is at a position p with startPos <= p < endPos, looking
+// only at positions that exist in the word and lie within the five letters.
+bool holdsLetter(const std::string& word, char letter, int startPos, int endPos) {
+  const int wordEnd = static_cast<int>(std::min<std::size_t>(word.size(), kWordLength));
+  for (int p = std::max(startPos, 0); p < std::min(endPos, wordEnd); ++p) {
+    if (word[static_cast<std::size_t>(p)] == letter) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int eliminateWords(FiveWords& fiveWords, char letter, int startPos, int endPos,
+                   bool removeIfFound) {
+  int count = 0;
+  for (std::string& word : fiveWords) {
+    if (!word.empty() && holdsLetter(word, letter, startPos, endPos) == removeIfFound) {
+      word.clear();
+      ++count;
+    }
+  }
+  return count;
+}

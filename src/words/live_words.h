@@ -1,0 +1,16 @@
+// Queries over the live (non-blank) slots of the candidate table.
+#ifndef FIVELETTER_WORDS_LIVE_WORDS_H_
+#define FIVELETTER_WORDS_LIVE_WORDS_H_
+
+#include <cstddef>
+
+#include "words/five_words.h"
+
+// Returns how many slots of the table are live.
+int countLiveWords(const FiveWords& fiveWords);
+
+// Returns the index of the first live slot, or kTableSize when every slot is
+// blank.
+std::size_t firstLiveSlot(const FiveWords& fiveWords);
+
+#endif  // FIVELETTER_WORDS_LIVE_WORDS_H_

@@ -1,0 +1,28 @@
+#include "words/live_words.h"
+
+#include <gtest/gtest.h>
+
+#include "words/test_table.h"
+
+namespace {
+
+TEST(LiveWords, CountAndFirstSkipBlankSlots) {
+  const FiveWords table = tableOf({"", "", "crane", "", "slate"});
+  EXPECT_EQ(countLiveWords(table), 2);
+  EXPECT_EQ(firstLiveSlot(table), 2u);
+}
+
+TEST(LiveWords, AllBlankTableHasNoFirstSlot) {
+  const FiveWords table;
+  EXPECT_EQ(countLiveWords(table), 0);
+  EXPECT_EQ(firstLiveSlot(table), kTableSize);
+}
+
+TEST(LiveWords, LastSlotAloneIsFound) {
+  FiveWords table;
+  table[kTableSize - 1] = "crane";
+  EXPECT_EQ(countLiveWords(table), 1);
+  EXPECT_EQ(firstLiveSlot(table), kTableSize - 1);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+// Loading the candidate table from the word-list file.
+#ifndef FIVELETTER_WORDS_READ_FIVE_WORDS_H_
+#define FIVELETTER_WORDS_READ_FIVE_WORDS_H_
+
+#include <istream>
+
+#include "words/five_words.h"
+
+// The name of the word-list file, looked up in the current folder only.
+inline constexpr const char* kWordListName = "fivewords.txt";
+
+// How loading went. The loader itself writes nothing; its caller reports.
+enum class WordListStatus {
+  kUnreadable,            // the file did not open, or a read failed
+  kLoaded,                // every line of text in the file is in the table
+  kLoadedWithExtraLines,  // lines after the last slot held text, left unread
+};
+
+// Reads the list line by line into slots 0, 1, 2, ... until the input ends or
+// the last slot is filled; slots past the last line stay as they were (blank
+// in a new table). A line is stored as read, less its line feed and one
+// carriage return before it, so a blank line gives a blank slot. Afterwards
+// the rest of the input is only looked at, to tell whether it holds text.
+WordListStatus readFiveWords(FiveWords& fiveWords, std::istream& newfile);
+
+// Opens kWordListName in the current folder and reads it as above.
+WordListStatus readFiveWords(FiveWords& fiveWords);
+
+#endif  // FIVELETTER_WORDS_READ_FIVE_WORDS_H_

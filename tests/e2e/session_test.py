@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Plays scripted sessions through the built fiveletter binary.
+
+Each case runs the binary in a scratch folder holding its own fivewords.txt,
+pipes the typed input into it, and compares standard output and the exit
+status byte for byte.
+
+Usage: session_test.py PATH_TO_FIVELETTER [SHIPPED_LIST]
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+GUESS = "Enter your guess: "
+LENGTH = "Error guess length! Words can only be five letters long\n"
+CLOSING = "Enter any number to continue: "
+
+
+def letter(j):
+    return "Was letter %d green(1), yellow(2), or grey(3)? " % j
+
+
+ASK = GUESS + "".join(letter(j) for j in range(1, 6))
+
+
+def answer(word):
+    return "\nThe answer is %s\n%s" % (word, CLOSING)
+
+
+def suggest(word, remaining):
+    return "%s\n\n%d\n\n" % (word, remaining)
+
+
+# Fifteen words in ascending grade order, with no two graded alike, so the
+# start-up ordering keeps file order.
+FIXTURE = "".join(w + "\n" for w in (
+    "fuzzy jazzy civic cynic cocoa melee comic eerie "
+    "river steel tepid coast slate ocean crane").split())
+
+
+def distinct_words(count):
+    """`count` distinct five-letter lines, each ending with a line feed."""
+    words = []
+    for i in range(count):
+        word = ""
+        for _ in range(5):
+            word = chr(ord("a") + i % 26) + word
+            i //= 26
+        words.append(word + "\n")
+    return "".join(words)
+
+
+MISSING, FOLDER = object(), object()
+
+# name, word list, typed input, expected output, expected exit status
+CASES = [
+    ("whole turns then the answer", FIXTURE,
+     "slate 3 3 3 3 3\ncynic 1 1 1 1 1\n0\n",
+     ASK + suggest("fuzzy", 4) + ASK + answer("cynic"), 0),
+    ("seven-letter guess warns twice and plays its first five", FIXTURE,
+     "slatexy 3 3 3 3 3\n",
+     GUESS + LENGTH * 2 + ASK[len(GUESS):] + suggest("fuzzy", 4) + GUESS + "\n", 0),
+    ("tokens that are no code are ignored", FIXTURE,
+     "crane 0 x 2abc 99999999999 1\0 crane -4 +9 1.0 - 0003x\n",
+     ASK + suggest("fuzzy", 15) + ASK + suggest("fuzzy", 15) + GUESS + "\n", 0),
+    ("grey surplus copy after yellows keeps the answer", FIXTURE,
+     "eerie 2 2 3 3 3\n",
+     ASK + suggest("steel", 2) + GUESS + "\n", 0),
+    ("grey surplus copy after green finds the answer", FIXTURE,
+     "melee 3 2 2 1 3\n7\n",
+     ASK + answer("steel"), 0),
+    ("count starts at the live words of a list with blank lines",
+     "fuzzy\n\njazzy\n\n\ncivic\n", "xxxxx 0 0 0 0 0\nfuzzy 3 3 3 3 3\n",
+     ASK + suggest("fuzzy", 3) + ASK + answer("civic") + "\n", 0),
+    ("missing word list", MISSING, "crane 1 1 1 1 1\n", "File failed to open!\n", 1),
+    ("word list that is a folder", FOLDER, "", "File failed to open!\n", 1),
+    ("empty word list", "", "crane\n",
+     "The word list fivewords.txt holds no words\n", 1),
+    ("word list of blank lines", "\n\r\n\n", "",
+     "The word list fivewords.txt holds no words\n", 1),
+    ("carriage returns are not part of a word", "fuzzy\r\njazzy\r\n",
+     "xxxxx 9 9 9 9 9\n", ASK + suggest("fuzzy", 2) + GUESS + "\n", 0),
+    ("text after the last slot is reported once", distinct_words(2311) + "extra\n",
+     "", "Only the first 2311 words of fivewords.txt are used\n" + GUESS + "\n", 0),
+    ("blank lines after the last slot are not reported",
+     distinct_words(2311) + "\n\r\n", "", GUESS + "\n", 0),
+    ("a short word has no letter past its end", "ab\nfuzzy\njazzy\n",
+     "xxxxy 0 0 0 0 1\n", ASK + suggest("fuzzy", 2) + GUESS + "\n", 0),
+    ("codes past the end of a short guess are ignored", FIXTURE,
+     "cy 1 1 3 3 3\n\n5",
+     ASK + answer("cynic"), 0),
+    ("end of input among the codes", FIXTURE, "slate 3 3",
+     GUESS + letter(1) + letter(2) + letter(3) + "\n", 0),
+    ("end of input at once", FIXTURE, "", GUESS + "\n", 0),
+    ("no word left", FIXTURE, "fuzzy 1 1 1 1 3\ncrane\n",
+     ASK + "No words left! Check the colours you entered\n", 0),
+    ("any token closes the answer and nothing after it is read", FIXTURE,
+     "cynic 1 1 1 1 1 x\nslate 3 3 3 3 3\n",
+     ASK + answer("cynic"), 0),
+    ("six turns, then the end", FIXTURE, "xxxxx 0 0 0 0 0\n" * 7,
+     (ASK + suggest("fuzzy", 15)) * 6, 0),
+    ("capital letters only match capitals", "CRANE\ncrane\n", "crane 1 1 1 1 1\n0",
+     ASK + answer("crane"), 0),
+]
+
+
+def run(binary, words, typed):
+    with tempfile.TemporaryDirectory() as scratch:
+        path = os.path.join(scratch, "fivewords.txt")
+        if words is FOLDER:
+            os.mkdir(path)
+        elif words is not MISSING:
+            with open(path, "w", newline="") as f:
+                f.write(words)
+        done = subprocess.run([binary], cwd=scratch, input=typed.encode("latin-1"),
+                              stdout=subprocess.PIPE, timeout=60)
+        return done.stdout, done.returncode
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    cases = list(CASES)
+    if len(sys.argv) > 2:
+        with open(sys.argv[2]) as f:
+            shipped = f.read()
+        cases += [
+            ("shipped list: a full list starts at 2311", shipped, "xxxxx 0 0 0 0 0\n",
+             ASK + suggest(shipped.split()[0], 2311) + GUESS + "\n", 0),
+            ("shipped list: five greens announce the guess", shipped,
+             "crane 1 1 1 1 1\n0\n", ASK + answer("crane"), 0),
+        ]
+    failed = 0
+    for name, words, typed, output, status in cases:
+        got, code = run(binary, words, typed)
+        if got != output.encode("latin-1") or code != status:
+            failed += 1
+            print("FAIL %s\n  expected %r, status %d\n  got      %r, status %d"
+                  % (name, output, status, got.decode("latin-1"), code))
+    print("%d passed, %d failed" % (len(cases) - failed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
