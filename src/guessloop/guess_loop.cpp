@@ -5,6 +5,7 @@
 
 #include "guessloop/apply_feedback.h"
 #include "guessloop/read_token.h"
+#include "ranking/sort_by_grade.h"
 #include "words/five_words.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"
@@ -101,6 +102,7 @@ int playSession(FiveWords& fiveWords, WordListStatus status, std::istream& in,
   if (!reportLoad(status, remaining, out)) {
     return 1;
   }
+  sortByGrade(fiveWords);
   for (int turn = 0; turn < kTurns && playTurn(fiveWords, remaining, in, out); ++turn) {
   }
   return 0;

@@ -5,12 +5,12 @@
 #include <istream>
 #include <ostream>
 
-// Loads the word list from `wordList`, orders it, then plays up to six turns:
-// each reads a guess and its five colour codes from `in`, narrows the
-// candidates, and writes the next suggestion and the count to `out`; when one
-// candidate is left it is announced as the answer. Every prompt is flushed
-// before input is read. Returns the exit status: 1 when the list cannot be
-// read or holds no word, 0 on every other way out, end of input included.
+// Loads the word list from `wordList`, orders it lowest grade first, then plays up to six
+// turns: each reads a guess and its five colour codes from `in`, narrows the candidates,
+// and writes the next suggestion and the count to `out`; when one candidate is left it is
+// announced as the answer. Every prompt is flushed before input is read. Returns the exit
+// status: 1 when the list cannot be read or holds no word, 0 on every other way out, end
+// of input included.
 int runAssistant(std::istream& wordList, std::istream& in, std::ostream& out);
 
 // The same, with the word list read from fivewords.txt in the current folder.

@@ -100,6 +100,11 @@ CASES = [
      ASK + answer("cynic"), 0),
     ("six turns, then the end", FIXTURE, "xxxxx 0 0 0 0 0\n" * 7,
      (ASK + suggest("fuzzy", 15)) * 6, 0),
+    ("suggestions follow the grades, not the file order",
+     "crane\nslate\njazzy\neerie\nfuzzy\nstale\n",
+     "xxxxx 0 0 0 0 0\nfxxxx 3 0 0 0 0\njxxxx 3 0 0 0 0\nxxrxx 0 0 3 0 0\n",
+     ASK + suggest("fuzzy", 6) + ASK + suggest("jazzy", 5) + ASK + suggest("eerie", 4)
+     + ASK + suggest("stale", 2) + GUESS + "\n", 0),
     ("capital letters only match capitals", "CRANE\ncrane\n", "crane 1 1 1 1 1\n0",
      ASK + answer("crane"), 0),
 ]
@@ -126,7 +131,7 @@ def main():
             shipped = f.read()
         cases += [
             ("shipped list: a full list starts at 2311", shipped, "xxxxx 0 0 0 0 0\n",
-             ASK + suggest(shipped.split()[0], 2311) + GUESS + "\n", 0),
+             ASK + suggest("fuzzy", 2311) + GUESS + "\n", 0),
             ("shipped list: five greens announce the guess", shipped,
              "crane 1 1 1 1 1\n0\n", ASK + answer("crane"), 0),
         ]
