@@ -98,17 +98,21 @@ int playSession(FiveWords& fiveWords, WordListStatus status, std::istream& in,
                 std::ostream& out) {
   // Counting the live slots, not assuming a full list, keeps the count exact
   // for a list with blank or missing lines.
-  int remaining = countLiveWords(fiveWords);
+  const int remaining = countLiveWords(fiveWords);
   if (!reportLoad(status, remaining, out)) {
     return 1;
   }
   sortByGrade(fiveWords);
-  for (int turn = 0; turn < kTurns && playTurn(fiveWords, remaining, in, out); ++turn) {
-  }
+  playTurns(fiveWords, remaining, in, out);
   return 0;
 }
 
 }  // namespace
+
+void playTurns(FiveWords& fiveWords, int remaining, std::istream& in, std::ostream& out) {
+  for (int turn = 0; turn < kTurns && playTurn(fiveWords, remaining, in, out); ++turn) {
+  }
+}
 
 int runAssistant(std::istream& wordList, std::istream& in, std::ostream& out) {
   FiveWords fiveWords;

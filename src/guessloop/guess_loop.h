@@ -5,6 +5,8 @@
 #include <istream>
 #include <ostream>
 
+#include "words/five_words.h"
+
 // Loads the word list from `wordList`, orders it lowest grade first, then plays up to six
 // turns: each reads a guess and its five colour codes from `in`, narrows the candidates,
 // and writes the next suggestion and the count to `out`; when one candidate is left it is
@@ -15,5 +17,9 @@ int runAssistant(std::istream& wordList, std::istream& in, std::ostream& out);
 
 // The same, with the word list read from fivewords.txt in the current folder.
 int runAssistant(std::istream& in, std::ostream& out);
+
+// Plays the turns alone, on a table already loaded and ordered that holds
+// `remaining` live words: what runAssistant does once start-up is over.
+void playTurns(FiveWords& fiveWords, int remaining, std::istream& in, std::ostream& out);
 
 #endif  // FIVELETTER_GUESSLOOP_GUESS_LOOP_H_

@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Feeds the built fiveletter binary tokens of 4 MiB and checks that they are
+handled exactly and that peak memory stays small, measured by /usr/bin/time.
+
+Usage: huge_tokens_test.py PATH_TO_FIVELETTER
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+MIB = 1024 * 1024
+PEAK_LIMIT_KB = 8 * 1024
+GUESS = b"Enter your guess: "
+LENGTH = b"Error guess length! Words can only be five letters long\n"
+
+
+def letter(j):
+    return b"Was letter %d green(1), yellow(2), or grey(3)? " % j
+
+
+ASK = GUESS + b"".join(letter(j) for j in range(1, 6))
+
+CASES = [
+    # name, typed input, expected output
+    ("a 4 MiB guess warns once per byte past the fifth", b"a" * (4 * MIB),
+     GUESS + LENGTH * (4 * MIB - 5) + letter(1) + b"\n"),
+    ("a 4 MiB run of digits is no code", b"slate " + b"9" * (4 * MIB) + b" 3 3 3 3\n",
+     ASK + b"fuzzy\n\n2\n\n" + GUESS + b"\n"),
+    ("a 4 MiB closing token ends the program", b"fuzzy 1 1 1 1 1 " + b"7" * (4 * MIB),
+     ASK + b"\nThe answer is fuzzy\nEnter any number to continue: "),
+]
+
+
+def run(binary, scratch, typed):
+    """Returns the output and the peak resident memory in KB of one run."""
+    peak_file = os.path.join(scratch, "peak")
+    done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak_file, binary],
+                          cwd=scratch, input=typed, stdout=subprocess.PIPE, timeout=120)
+    with open(peak_file) as f:
+        return done.stdout, done.returncode, int(f.read().split()[-1])
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    failed = 0
+    with tempfile.TemporaryDirectory() as scratch:
+        with open(os.path.join(scratch, "fivewords.txt"), "w") as f:
+            f.write("fuzzy\njazzy\ncivic\n")
+        for name, typed, expected in CASES:
+            output, status, peak = run(binary, scratch, typed)
+            problems = []
+            if output != expected:
+                problems.append("output differs: %d bytes, %d expected"
+                                % (len(output), len(expected)))
+            if status != 0:
+                problems.append("exit status %d" % status)
+            if peak > PEAK_LIMIT_KB:
+                problems.append("peak memory %d KB, limit %d KB" % (peak, PEAK_LIMIT_KB))
+            print("%s %s: peak %d KB" % ("FAIL" if problems else "ok", name, peak))
+            for problem in problems:
+                print("  " + problem)
+            failed += bool(problems)
+    print("%d passed, %d failed" % (len(CASES) - failed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

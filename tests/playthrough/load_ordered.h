@@ -1,0 +1,12 @@
+// A word list loaded and ordered as the assistant does at start-up.
+#ifndef FIVELETTER_TESTS_PLAYTHROUGH_LOAD_ORDERED_H_
+#define FIVELETTER_TESTS_PLAYTHROUGH_LOAD_ORDERED_H_
+
+#include <string>
+
+#include "words/five_words.h"
+
+// Reads the word list at `path` and orders it; false when it cannot be read.
+bool loadOrdered(const std::string& path, FiveWords& ordered);
+
+#endif  // FIVELETTER_TESTS_PLAYTHROUGH_LOAD_ORDERED_H_

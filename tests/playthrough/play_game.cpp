@@ -1,0 +1,96 @@
+#include "play_game.h"
+
+#include <algorithm>
+#include <sstream>
+#include <streambuf>
+
+#include "guessloop/guess_loop.h"
+#include "score_guess.h"
+#include "words/live_words.h"
+
+namespace {
+
+const std::string kGuessPrompt = "Enter your guess: ";
+const std::string kClosingPrompt = "Enter any number to continue: ";
+const std::string kAnswerLine = "The answer is ";
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The suggestion on a screen that ends "...? word\n\ncount\n\nEnter your guess: ".
+std::string suggestionOn(const std::string& screen) {
+  const std::size_t start = screen.rfind("? ") + 2;
+  return screen.substr(start, screen.find('\n', start) - start);
+}
+
+// Standard input for the guess loop: whenever the loop waits for input, reads
+// what it has written since, and types what a player would type next.
+class Player : public std::streambuf {
+ public:
+  Player(const FiveWords& table, std::ostringstream& screen, const std::string& answer,
+         const std::string& firstGuess)
+      : table_(table), screen_(screen), answer_(answer), nextGuess_(firstGuess) {}
+
+  const GameResult& result() const { return result_; }
+
+ protected:
+  int_type underflow() override {
+    checkAnswerIsLive();
+    const std::string shown = screen_.str();
+    screen_.str("");
+    typed_ = respond(shown);
+    setg(typed_.data(), typed_.data(), typed_.data() + typed_.size());
+    return typed_.empty() ? traits_type::eof() : traits_type::to_int_type(typed_[0]);
+  }
+
+ private:
+  std::string respond(const std::string& shown) {
+    if (endsWith(shown, kClosingPrompt)) {
+      const std::size_t start = shown.rfind(kAnswerLine) + kAnswerLine.size();
+      result_.announced = shown.substr(start, shown.find('\n', start) - start);
+      result_.knownAfter = guesses_;
+      return "0\n";
+    }
+    if (!endsWith(shown, kGuessPrompt)) {
+      return "";
+    }
+    const std::string guess = guesses_++ == 0 ? nextGuess_ : suggestionOn(shown);
+    std::string typed = guess;
+    for (int code : scoreGuess(guess, answer_)) {
+      typed += " " + std::to_string(code);
+    }
+    return typed + "\n";
+  }
+
+  void checkAnswerIsLive() {
+    if (std::find(table_.begin(), table_.end(), answer_) == table_.end()) {
+      result_.answerRuledOut = true;
+    }
+  }
+
+  const FiveWords& table_;
+  std::ostringstream& screen_;
+  const std::string answer_;
+  const std::string nextGuess_;
+  std::string typed_;
+  int guesses_ = 0;
+  GameResult result_;
+};
+
+}  // namespace
+
+GameResult playGame(const FiveWords& ordered, const std::string& answer,
+                    const std::string& firstGuess) {
+  FiveWords table = ordered;
+  std::ostringstream screen;
+  Player player(table, screen, answer, firstGuess);
+  std::istream in(&player);
+  playTurns(table, countLiveWords(table), in, screen);
+  GameResult result = player.result();
+  if (std::find(table.begin(), table.end(), answer) == table.end()) {
+    result.answerRuledOut = true;
+  }
+  return result;
+}

@@ -1,0 +1,37 @@
+#include "score_guess.h"
+
+#include <gtest/gtest.h>
+
+#include "testing/case_name.h"
+
+namespace {
+
+struct ScoreCase {
+  const char* name;
+  const char* guess;
+  const char* answer;
+  TurnCodes codes;
+};
+
+class ScoreGuessTest : public testing::TestWithParam<ScoreCase> {};
+
+TEST_P(ScoreGuessTest, ColoursAsTheGameDoes) {
+  EXPECT_EQ(scoreGuess(GetParam().guess, GetParam().answer), GetParam().codes);
+}
+
+const ScoreCase kCases[] = {
+    {"AllGreen", "crane", "crane", {1, 1, 1, 1, 1}},
+    {"AllGrey", "fuzzy", "crane", {3, 3, 3, 3, 3}},
+    {"GreenAndYellows", "slate", "least", {2, 2, 1, 2, 2}},
+    // Two copies guessed, both in the answer: both coloured.
+    {"TwoCopiesBothYellow", "eerie", "steel", {2, 2, 3, 3, 3}},
+    // A green takes its copy before any yellow does.
+    {"GreenBeforeEarlierYellow", "melee", "steel", {3, 2, 2, 1, 3}},
+    // One copy in the answer: the first surplus copy is yellow, the next grey.
+    {"SurplusCopyGrey", "speed", "abide", {3, 3, 2, 3, 2}},
+    {"SurplusAfterGreen", "geese", "those", {3, 3, 3, 1, 1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScoreGuessTest, testing::ValuesIn(kCases), CaseName());
+
+}  // namespace
