@@ -35,6 +35,15 @@ void referenceSort(FiveWords& fiveWords) {
   }
 }
 
+// The shipped word list as loaded, in file order: 2311 words, no blank slot.
+FiveWords shippedList() {
+  std::ifstream newfile(FIVELETTER_SHIPPED_LIST);
+  FiveWords table;
+  EXPECT_EQ(readFiveWords(table, newfile), WordListStatus::kLoaded);
+  EXPECT_EQ(countLiveWords(table), static_cast<int>(kTableSize));
+  return table;
+}
+
 void expectSameOrderAsReference(const FiveWords& table) {
   FiveWords expected = table, got = table;
   referenceSort(expected);
@@ -57,15 +66,12 @@ TEST(SortByGrade, CapitalsComeBeforeLowerCase) {
 }
 
 TEST(SortByGrade, AscendingFullTableIsLeftUnchanged) {
-  FiveWords table;
-  for (std::size_t i = 0; i < kTableSize; ++i) {
-    // Ever more a's after a run of z's: strictly rising grades.
-    table[i] = std::string(kTableSize - i, 'z') + std::string(i, 'a');
-    table[i] = table[i].substr(table[i].size() - 5);
-  }
-  FiveWords sorted = table;
-  sortByGrade(sorted);
-  EXPECT_EQ(sorted, table);
+  FiveWords ascending = shippedList();
+  sortByGrade(ascending);
+  FiveWords sortedAgain = ascending;
+  sortByGrade(sortedAgain);
+  EXPECT_EQ(sortedAgain, ascending);
+  EXPECT_NE(ascending, shippedList());
 }
 
 TEST(SortByGrade, KeepsEveryWordAndEveryBlankSlot) {
@@ -82,11 +88,7 @@ TEST(SortByGrade, MatchesThePlainExchangeSortWithBlanksAndTies) {
 }
 
 TEST(SortByGrade, MatchesThePlainExchangeSortOnTheShippedList) {
-  std::ifstream newfile(FIVELETTER_SHIPPED_LIST);
-  FiveWords table;
-  ASSERT_EQ(readFiveWords(table, newfile), WordListStatus::kLoaded);
-  ASSERT_EQ(countLiveWords(table), static_cast<int>(kTableSize));
-  expectSameOrderAsReference(table);
+  expectSameOrderAsReference(shippedList());
 }
 
 }  // namespace
