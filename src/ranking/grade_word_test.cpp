@@ -6,8 +6,8 @@ namespace {
 
 TEST(GradeWord, RepeatedLettersAddAFifteenth) {
   // e + e/15 + r + i + e/15, divided by 5.
-  EXPECT_DOUBLE_EQ(gradeWord("eerie"), 28.3108);
-  EXPECT_DOUBLE_EQ(gradeWord("jazzy"), (1.0 + 43.31 + 1.39 + 1.39 / 15 + 9.06) / 5);
+  EXPECT_EQ(gradeWord("eerie"), 28.3108);
+  EXPECT_EQ(gradeWord("jazzy"), (1.0 + 43.31 + 1.39 + 1.39 / 15 + 9.06) / 5);
   EXPECT_NEAR(gradeWord("jazzy"), 10.9705, 1e-4);
 }
 
