@@ -19,6 +19,10 @@ bool endsWith(const std::string& text, const std::string& tail) {
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+bool holdsWord(const FiveWords& table, const std::string& word) {
+  return std::find(table.begin(), table.end(), word) != table.end();
+}
+
 // The suggestion on a screen that ends "...? word\n\ncount\n\nEnter your guess: ".
 std::string suggestionOn(const std::string& screen) {
   const std::size_t start = screen.rfind("? ") + 2;
@@ -37,7 +41,9 @@ class Player : public std::streambuf {
 
  protected:
   int_type underflow() override {
-    checkAnswerIsLive();
+    if (!holdsWord(table_, answer_)) {
+      result_.answerRuledOut = true;
+    }
     const std::string shown = screen_.str();
     screen_.str("");
     typed_ = respond(shown);
@@ -64,12 +70,6 @@ class Player : public std::streambuf {
     return typed + "\n";
   }
 
-  void checkAnswerIsLive() {
-    if (std::find(table_.begin(), table_.end(), answer_) == table_.end()) {
-      result_.answerRuledOut = true;
-    }
-  }
-
   const FiveWords& table_;
   std::ostringstream& screen_;
   const std::string answer_;
@@ -89,7 +89,7 @@ GameResult playGame(const FiveWords& ordered, const std::string& answer,
   std::istream in(&player);
   playTurns(table, countLiveWords(table), in, screen);
   GameResult result = player.result();
-  if (std::find(table.begin(), table.end(), answer) == table.end()) {
+  if (!holdsWord(table, answer)) {
     result.answerRuledOut = true;
   }
   return result;

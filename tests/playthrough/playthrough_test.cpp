@@ -8,7 +8,6 @@
 
 #include "load_ordered.h"
 #include "play_game.h"
-#include "score_guess.h"
 #include "words/live_words.h"
 
 namespace {
@@ -46,8 +45,8 @@ TEST_P(PlaythroughTest, EveryAnswerSurvivesAndIsAnnouncedRightly) {
   EXPECT_GT(announced, static_cast<int>(kTableSize) * 9 / 10);
 }
 
-// An opener full of common letters, one with a repeated letter, and the
-// assistant's own first suggestion.
+// Two openers of common letters (crane, slate), one with a repeated letter
+// (geese), and the assistant's own first suggestion (fuzzy).
 INSTANTIATE_TEST_SUITE_P(FirstGuesses, PlaythroughTest,
                          testing::Values("crane", "geese", "fuzzy", "slate"));
 
