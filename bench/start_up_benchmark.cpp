@@ -2,6 +2,7 @@
 // word list.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "guessloop/apply_feedback.h"
@@ -13,7 +14,9 @@ namespace {
 FiveWords shippedList() {
   FiveWords table;
   std::ifstream newfile(FIVELETTER_SHIPPED_LIST);
-  readFiveWords(table, newfile);
+  if (readFiveWords(table, newfile) == WordListStatus::kUnreadable) {
+    std::abort();
+  }
   return table;
 }
 
@@ -44,5 +47,3 @@ void BM_OneTurn(benchmark::State& state) {
 BENCHMARK(BM_OneTurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

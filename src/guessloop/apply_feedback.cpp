@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "words/eliminate_words.h"
-
 namespace {
 
 bool isCode(int code) {
@@ -29,38 +27,45 @@ bool foundElsewhere(const std::string& guess, const TurnCodes& codes,
   return false;
 }
 
-// Applies the code at one position of the guess; returns the slots blanked.
-int applyCode(FiveWords& fiveWords, const std::string& guess, const TurnCodes& codes,
-              std::size_t position) {
+// Adds the tests for the code at one position of the guess.
+void addTests(const std::string& guess, const TurnCodes& codes, std::size_t position,
+              std::vector<LetterTest>& tests) {
   const char ch = guess[position];
   const int here = static_cast<int>(position);
-  int removed = 0;
   switch (codes[position]) {
     case kGreen:
-      removed += eliminateWords(fiveWords, ch, 0, kWordLength, false);
-      removed += eliminateWords(fiveWords, ch, here, here + 1, false);
+      tests.push_back({ch, 0, kWordLength, false});
+      tests.push_back({ch, here, here + 1, false});
       break;
     case kYellow:
-      removed += eliminateWords(fiveWords, ch, here, here + 1, true);
-      removed += eliminateWords(fiveWords, ch, 0, kWordLength, false);
+      tests.push_back({ch, here, here + 1, true});
+      tests.push_back({ch, 0, kWordLength, false});
       break;
     default:
-      removed += foundElsewhere(guess, codes, position)
-                     ? eliminateWords(fiveWords, ch, here, here + 1, true)
-                     : eliminateWords(fiveWords, ch, 0, kWordLength, true);
+      tests.push_back(foundElsewhere(guess, codes, position)
+                          ? LetterTest{ch, here, here + 1, true}
+                          : LetterTest{ch, 0, kWordLength, true});
   }
-  return removed;
 }
 
 }  // namespace
 
+std::vector<LetterTest> feedbackTests(const std::string& guess, const TurnCodes& codes) {
+  std::vector<LetterTest> tests;
+  for (std::size_t j = 0; j < lettersIn(guess); ++j) {
+    if (isCode(codes[j])) {
+      addTests(guess, codes, j, tests);
+    }
+  }
+  return tests;
+}
+
 int applyFeedback(FiveWords& fiveWords, const std::string& guess,
                   const TurnCodes& codes) {
   int removed = 0;
-  for (std::size_t j = 0; j < lettersIn(guess); ++j) {
-    if (isCode(codes[j])) {
-      removed += applyCode(fiveWords, guess, codes, j);
-    }
+  for (const LetterTest& test : feedbackTests(guess, codes)) {
+    removed += eliminateWords(fiveWords, test.letter, test.startPos, test.endPos,
+                              test.removeIfFound);
   }
   return removed;
 }

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "words/eliminate_words.h"
 #include "words/five_words.h"
 
 // Feedback codes as the player types them; any other value is ignored.
@@ -15,15 +17,20 @@ inline constexpr int kGrey = 3;
 // The five codes typed for the letters of one guess, in letter order.
 using TurnCodes = std::array<int, kWordLength>;
 
-// Applies the codes of one guess, letter by letter, to the table:
+// The letter tests that the codes of one guess stand for, in the order they
+// are applied, letter by letter:
 //   green:  the word must hold the letter, and at this position;
 //   yellow: not at this position, but the word must hold it;
 //   grey:   the word must not hold the letter anywhere, except when the same
 //           guess marks that letter green or yellow elsewhere: the game
 //           colours a surplus copy of a letter grey, which then means only
 //           "not at this position".
-// A code for a position past the end of a short guess is ignored. Returns the
-// number of slots blanked.
+// A code for a position past the end of a short guess gives no test.
+std::vector<LetterTest> feedbackTests(const std::string& guess, const TurnCodes& codes);
+
+// Applies the codes of one guess to the table: one eliminateWords call for
+// each of feedbackTests, in order. A word survives exactly when it fails none
+// of them. Returns the number of slots blanked.
 int applyFeedback(FiveWords& fiveWords, const std::string& guess, const TurnCodes& codes);
 
 #endif  // FIVELETTER_GUESSLOOP_APPLY_FEEDBACK_H_

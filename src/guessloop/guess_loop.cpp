@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kTurns = 6;
-
 // Asks for a guess and warns once for every byte past the fifth; the turn
 // goes on with the first five. False when the input has ended.
 bool askGuess(std::istream& in, std::ostream& out, std::string& guess) {
@@ -54,7 +52,8 @@ bool reportTurn(const FiveWords& fiveWords, int remaining, std::istream& in,
                 std::ostream& out) {
   const std::size_t first = firstLiveSlot(fiveWords);
   if (first == kTableSize) {
-    out << "No words left! Check the colours you entered\n";
+    out << "No words left! Check the colours you entered; the answer may not be in "
+        << kWordListName << "\n";
     return false;
   }
   if (remaining == 1) {

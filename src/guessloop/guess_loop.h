@@ -7,6 +7,9 @@
 
 #include "words/five_words.h"
 
+// Turns a session plays at most, as many guesses as the game allows.
+inline constexpr int kTurns = 6;
+
 // Loads the word list from `wordList`, orders it lowest grade first, then plays up to six
 // turns: each reads a guess and its five colour codes from `in`, narrows the candidates,
 // and writes the next suggestion and the count to `out`; when one candidate is left it is

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 TEST(GradeWord, RepeatedLettersAddAFifteenth) {
@@ -33,6 +36,20 @@ TEST(GradeWord, OnlyLowerCaseLettersOfTheFirstFiveScore) {
 TEST(GradeWord, CapitalsDoNotCountAsSeen) {
   // The capital A neither scores nor makes the later a a repeat.
   EXPECT_EQ(gradeWord("Aa"), 43.31 / 5.0);
+}
+
+TEST(GradeWord, EachLetterHasItsOwnWeight) {
+  // One letter alone grades its weight divided by 5.
+  const std::pair<char, double> kWeights[] = {
+      {'a', 43.31}, {'b', 10.56}, {'c', 23.13}, {'d', 17.25}, {'e', 56.88}, {'f', 9.24},
+      {'g', 12.59}, {'h', 15.31}, {'i', 38.45}, {'j', 1.0},   {'k', 5.61},  {'l', 27.98},
+      {'m', 15.36}, {'n', 33.92}, {'o', 36.51}, {'p', 16.14}, {'q', 1.0},   {'r', 38.64},
+      {'s', 29.23}, {'t', 35.43}, {'u', 18.51}, {'v', 5.13},  {'w', 6.57},  {'x', 1.48},
+      {'y', 9.06},  {'z', 1.39},
+  };
+  for (const auto& [letter, weight] : kWeights) {
+    EXPECT_EQ(gradeWord(std::string(1, letter)), weight / 5.0) << letter;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "words/eliminate_words.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -19,11 +18,16 @@ bool holdsLetter(const std::string& word, char letter, int startPos, int endPos)
 
 }  // namespace
 
+bool failsTest(const std::string& word, const LetterTest& test) {
+  return holdsLetter(word, test.letter, test.startPos, test.endPos) == test.removeIfFound;
+}
+
 int eliminateWords(FiveWords& fiveWords, char letter, int startPos, int endPos,
                    bool removeIfFound) {
+  const LetterTest test{letter, startPos, endPos, removeIfFound};
   int count = 0;
   for (std::string& word : fiveWords) {
-    if (!word.empty() && holdsLetter(word, letter, startPos, endPos) == removeIfFound) {
+    if (!word.empty() && failsTest(word, test)) {
       word.clear();
       ++count;
     }

@@ -1,6 +1,8 @@
 #include "words/read_five_words.h"
 
-#include <fstream>
+#include <array>
+#include <cstdio>
+#include <streambuf>
 #include <string>
 
 namespace {
@@ -29,6 +31,26 @@ bool holdsMoreText(std::istream& newfile) {
   return false;
 }
 
+// A read-only stream buffer over a C stdio file. A filebuf cannot tell a failed
+// read from the end of the file in the same way with every standard library
+// (libstdc++ sets badbit on reading a folder, libc++ does not), but ferror
+// on the FILE it reads from can.
+class StdioReadBuf : public std::streambuf {
+ public:
+  explicit StdioReadBuf(std::FILE* file) : file_(file) {}
+
+ protected:
+  int_type underflow() override {
+    const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+    return got == 0 ? traits_type::eof() : traits_type::to_int_type(buffer_[0]);
+  }
+
+ private:
+  std::FILE* file_;
+  std::array<char, 4096> buffer_{};
+};
+
 }  // namespace
 
 WordListStatus readFiveWords(FiveWords& fiveWords, std::istream& newfile) {
@@ -37,8 +59,8 @@ WordListStatus readFiveWords(FiveWords& fiveWords, std::istream& newfile) {
     ++slot;
   }
   const bool extraText = slot == kTableSize && holdsMoreText(newfile);
-  // getline sets badbit only when reading itself failed (a folder, an I/O
-  // error), never at the plain end of the file.
+  // A stream that reports failed reads does so with badbit; the plain end of
+  // the input never sets it.
   if (newfile.bad()) {
     return WordListStatus::kUnreadable;
   }
@@ -46,9 +68,15 @@ WordListStatus readFiveWords(FiveWords& fiveWords, std::istream& newfile) {
 }
 
 WordListStatus readFiveWords(FiveWords& fiveWords) {
-  std::ifstream newfile(kWordListName);
-  if (!newfile.is_open()) {
+  // Text mode, so that a Windows C library turns CR LF into a line feed.
+  std::FILE* file = std::fopen(kWordListName, "r");
+  if (file == nullptr) {
     return WordListStatus::kUnreadable;
   }
-  return readFiveWords(fiveWords, newfile);
+  StdioReadBuf buffer(file);
+  std::istream newfile(&buffer);
+  const WordListStatus status = readFiveWords(fiveWords, newfile);
+  const bool readFailed = std::ferror(file) != 0;
+  std::fclose(file);
+  return readFailed ? WordListStatus::kUnreadable : status;
 }

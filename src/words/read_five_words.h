@@ -17,13 +17,17 @@ enum class WordListStatus {
 };
 
 // Reads the list line by line into slots 0, 1, 2, ... until the input ends or
-// the last slot is filled; slots past the last line stay as they were (blank
-// in a new table). A line is stored as read, less its line feed and one
-// carriage return before it, so a blank line gives a blank slot. Afterwards
-// the rest of the input is only looked at, to tell whether it holds text.
-WordListStatus readFiveWords(FiveWords& fiveWords, std::istream& newfile);
+// the last slot is filled. The table must be blank when the loader is called:
+// the slots past the last line are left blank. A line is stored as read, less
+// its line feed and one carriage return before it, so a blank line gives a
+// blank slot. Afterwards the rest of the input is only looked at, to tell
+// whether it holds text.
+[[nodiscard]] WordListStatus readFiveWords(FiveWords& fiveWords, std::istream& newfile);
 
-// Opens kWordListName in the current folder and reads it as above.
-WordListStatus readFiveWords(FiveWords& fiveWords);
+// Opens kWordListName in the current folder and reads it as above. A file
+// that cannot be opened, or whose reading fails part-way (a folder, an I/O
+// error), is kUnreadable, whatever the standard library does with its
+// stream flags.
+[[nodiscard]] WordListStatus readFiveWords(FiveWords& fiveWords);
 
 #endif  // FIVELETTER_WORDS_READ_FIVE_WORDS_H_

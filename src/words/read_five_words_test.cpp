@@ -1,8 +1,8 @@
 #include "words/read_five_words.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,6 +35,11 @@ struct ReadCase {
   WordListStatus status;
   std::vector<std::pair<std::size_t, std::string>> slots;  // slot, expected word
 };
+
+// Names the case in failure messages instead of dumping its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ReadFiveWordsTest : public testing::TestWithParam<ReadCase> {};
 
@@ -104,9 +109,17 @@ class ReadFiveWordsFileTest : public testing::Test {
  protected:
   void SetUp() override {
     home_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "fiveletter-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    scratch_ = pattern;
+    // A new folder of a name no other run has taken: create_directory fails
+    // on a name that exists, so the loop tries the next.
+    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+    for (long long n = 0; scratch_.empty(); ++n) {
+      const fs::path name =
+          fs::temp_directory_path() /
+          ("fiveletter-" + std::to_string(tick) + "-" + std::to_string(n));
+      if (fs::create_directory(name)) {
+        scratch_ = name;
+      }
+    }
     fs::current_path(scratch_);
   }
   void TearDown() override {

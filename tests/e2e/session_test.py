@@ -5,8 +5,11 @@ Each case runs the binary in a scratch folder holding its own fivewords.txt,
 pipes the typed input into it, and compares standard output and the exit
 status byte for byte.
 
-Usage: session_test.py PATH_TO_FIVELETTER [SHIPPED_LIST]
+Usage: session_test.py [--run-with EMULATOR] [--crlf] PATH_TO_FIVELETTER [SHIPPED_LIST]
+  --run-with  runs the binary under EMULATOR (wine for a Windows build)
+  --crlf      expects CR LF line ends, as Windows text mode writes them
 """
+import argparse
 import os
 import subprocess
 import sys
@@ -94,7 +97,8 @@ CASES = [
      GUESS + letter(1) + letter(2) + letter(3) + "\n", 0),
     ("end of input at once", FIXTURE, "", GUESS + "\n", 0),
     ("no word left", FIXTURE, "fuzzy 1 1 1 1 3\ncrane\n",
-     ASK + "No words left! Check the colours you entered\n", 0),
+     ASK + "No words left! Check the colours you entered; the answer may not be in "
+     "fivewords.txt\n", 0),
     ("any token closes the answer and nothing after it is read", FIXTURE,
      "cynic 1 1 1 1 1 x\nslate 3 3 3 3 3\n",
      ASK + answer("cynic"), 0),
@@ -110,7 +114,22 @@ CASES = [
 ]
 
 
-def run(binary, words, typed):
+def shipped_cases(shipped):
+    """Sessions on the shipped list. They pin the letter weights: a change to
+    any weight reorders the list and changes what is suggested."""
+    return [
+        ("shipped list: a full list starts at 2311", shipped, "xxxxx 0 0 0 0 0\n",
+         ASK + suggest("fuzzy", 2311) + GUESS + "\n", 0),
+        ("shipped list: five greens announce the guess", shipped,
+         "crane 1 1 1 1 1\n0\n", ASK + answer("crane"), 0),
+        ("shipped list: the README's example session", shipped,
+         "crane 3 2 3 3 3\nfurry 3 1 2 3 3\nrumor 3 1 1 1 1\nhumor 1 1 1 1 1\n0\n",
+         ASK + suggest("furry", 88) + ASK + suggest("rumor", 4) + ASK + suggest("humor", 2)
+         + ASK + answer("humor"), 0),
+    ]
+
+
+def run(command, words, typed):
     with tempfile.TemporaryDirectory() as scratch:
         path = os.path.join(scratch, "fivewords.txt")
         if words is FOLDER:
@@ -118,26 +137,29 @@ def run(binary, words, typed):
         elif words is not MISSING:
             with open(path, "w", newline="") as f:
                 f.write(words)
-        done = subprocess.run([binary], cwd=scratch, input=typed.encode("latin-1"),
+        done = subprocess.run(command, cwd=scratch, input=typed.encode("latin-1"),
                               stdout=subprocess.PIPE, timeout=60)
         return done.stdout, done.returncode
 
 
 def main():
-    binary = os.path.abspath(sys.argv[1])
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--run-with", default="")
+    parser.add_argument("--crlf", action="store_true")
+    parser.add_argument("binary")
+    parser.add_argument("shipped", nargs="?")
+    args = parser.parse_args()
+    command = ([args.run_with] if args.run_with else []) + [os.path.abspath(args.binary)]
     cases = list(CASES)
-    if len(sys.argv) > 2:
-        with open(sys.argv[2]) as f:
+    if args.shipped:
+        with open(args.shipped) as f:
             shipped = f.read()
-        cases += [
-            ("shipped list: a full list starts at 2311", shipped, "xxxxx 0 0 0 0 0\n",
-             ASK + suggest("fuzzy", 2311) + GUESS + "\n", 0),
-            ("shipped list: five greens announce the guess", shipped,
-             "crane 1 1 1 1 1\n0\n", ASK + answer("crane"), 0),
-        ]
+        cases += shipped_cases(shipped)
     failed = 0
     for name, words, typed, output, status in cases:
-        got, code = run(binary, words, typed)
+        if args.crlf:
+            output = output.replace("\n", "\r\n")
+        got, code = run(command, words, typed)
         if got != output.encode("latin-1") or code != status:
             failed += 1
             print("FAIL %s\n  expected %r, status %d\n  got      %r, status %d"

@@ -1,4 +1,4 @@
-#include "load_ordered.h"
+#include "playthrough/load_ordered.h"
 
 #include <fstream>
 

@@ -1,11 +1,11 @@
-#include "play_game.h"
+#include "playthrough/play_game.h"
 
 #include <algorithm>
 #include <sstream>
 #include <streambuf>
 
 #include "guessloop/guess_loop.h"
-#include "score_guess.h"
+#include "playthrough/score_guess.h"
 #include "words/live_words.h"
 
 namespace {
@@ -35,7 +35,7 @@ class Player : public std::streambuf {
  public:
   Player(const FiveWords& table, std::ostringstream& screen, const std::string& answer,
          const std::string& firstGuess)
-      : table_(table), screen_(screen), answer_(answer), nextGuess_(firstGuess) {}
+      : table_(table), screen_(screen), answer_(answer), firstGuess_(firstGuess) {}
 
   const GameResult& result() const { return result_; }
 
@@ -56,13 +56,14 @@ class Player : public std::streambuf {
     if (endsWith(shown, kClosingPrompt)) {
       const std::size_t start = shown.rfind(kAnswerLine) + kAnswerLine.size();
       result_.announced = shown.substr(start, shown.find('\n', start) - start);
-      result_.knownAfter = guesses_;
+      result_.announcedAfter = static_cast<int>(result_.guesses.size());
       return "0\n";
     }
     if (!endsWith(shown, kGuessPrompt)) {
       return "";
     }
-    const std::string guess = guesses_++ == 0 ? nextGuess_ : suggestionOn(shown);
+    const std::string guess = result_.guesses.empty() ? firstGuess_ : suggestionOn(shown);
+    result_.guesses.push_back(guess);
     std::string typed = guess;
     for (int code : scoreGuess(guess, answer_)) {
       typed += " " + std::to_string(code);
@@ -73,9 +74,8 @@ class Player : public std::streambuf {
   const FiveWords& table_;
   std::ostringstream& screen_;
   const std::string answer_;
-  const std::string nextGuess_;
+  const std::string firstGuess_;
   std::string typed_;
-  int guesses_ = 0;
   GameResult result_;
 };
 
@@ -93,4 +93,14 @@ GameResult playGame(const FiveWords& ordered, const std::string& answer,
     result.answerRuledOut = true;
   }
   return result;
+}
+
+int guessesToWin(const GameResult& game, const std::string& answer) {
+  const auto& guesses = game.guesses;
+  const auto typed = std::find(guesses.begin(), guesses.end(), answer);
+  if (typed != guesses.end()) {
+    return static_cast<int>(typed - guesses.begin()) + 1;
+  }
+  const bool known = game.announced == answer && game.announcedAfter < kTurns;
+  return known ? game.announcedAfter + 1 : 0;
 }

@@ -1,4 +1,4 @@
-#include "score_guess.h"
+#include "playthrough/score_guess.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,10 @@ struct ScoreCase {
   const char* answer;
   TurnCodes codes;
 };
+
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ScoreGuessTest : public testing::TestWithParam<ScoreCase> {};
 
@@ -30,6 +34,11 @@ const ScoreCase kCases[] = {
     // One copy in the answer: the first surplus copy is yellow, the next grey.
     {"SurplusCopyGrey", "speed", "abide", {3, 3, 2, 3, 2}},
     {"SurplusAfterGreen", "geese", "those", {3, 3, 3, 1, 1}},
+    // Words of other lengths, as a list of the wrong shape may hold: only
+    // the positions both words have can match.
+    {"ShortAnswer", "crane", "ca", {1, 3, 2, 3, 3}},
+    {"ShortGuess", "ab", "crane", {2, 3, 3, 3, 3}},
+    {"LongWordsCountFiveLetters", "cranes", "slates", {3, 3, 1, 3, 1}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScoreGuessTest, testing::ValuesIn(kCases), CaseName());

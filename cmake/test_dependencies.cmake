@@ -1,0 +1,31 @@
+# What the tests need, each found or reported with the Debian package that
+# brings it.
+
+if(FIVELETTER_GTEST_SOURCE)
+  if(NOT EXISTS "${FIVELETTER_GTEST_SOURCE}/CMakeLists.txt")
+    message(FATAL_ERROR "No GoogleTest sources in ${FIVELETTER_GTEST_SOURCE}: install "
+                        "Debian's googletest (apt-get install googletest)")
+  endif()
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  add_subdirectory(${FIVELETTER_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+else()
+  find_package(GTest QUIET)
+  if(NOT GTest_FOUND)
+    message(FATAL_ERROR "GoogleTest was not found: install Debian's libgtest-dev "
+                        "(apt-get install libgtest-dev)")
+  endif()
+endif()
+
+find_package(Python3 QUIET COMPONENTS Interpreter)
+if(NOT Python3_Interpreter_FOUND)
+  message(FATAL_ERROR "Python 3 was not found (the end-to-end tests are Python): install "
+                      "Debian's python3 (apt-get install python3)")
+endif()
+
+# Registers every test case of a GoogleTest binary with CTest. Listing them
+# under an emulator (wine) is slow, so it is done when the tests run.
+function(fiveletter_discover_tests target)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+endfunction()

@@ -1,0 +1,13 @@
+// A word list loaded and ordered as the assistant does at start-up.
+#ifndef FIVELETTER_PLAYTHROUGH_LOAD_ORDERED_H_
+#define FIVELETTER_PLAYTHROUGH_LOAD_ORDERED_H_
+
+#include <string>
+
+#include "words/five_words.h"
+
+// Reads the word list at `path` into `ordered`, which must be blank, and
+// orders it; false when it cannot be read.
+bool loadOrdered(const std::string& path, FiveWords& ordered);
+
+#endif  // FIVELETTER_PLAYTHROUGH_LOAD_ORDERED_H_

@@ -1,0 +1,47 @@
+#include "playthrough/tally.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+Tally tallyOf(std::initializer_list<int> games) {
+  Tally tally;
+  for (int game : games) {
+    tally.add(game);
+  }
+  return tally;
+}
+
+TEST(Tally, CountsWonGamesByGuessesAndTheRestAsLost) {
+  const Tally tally = tallyOf({1, 6, 6, 0, 7, -1});
+  EXPECT_EQ(tally.wonIn, (std::array<int, kTurns>{1, 0, 0, 0, 0, 2}));
+  EXPECT_EQ(tally.won(), 3);
+  EXPECT_EQ(tally.lost, 3);
+  EXPECT_EQ(tally.guesses, 13);
+}
+
+TEST(Tally, MoreGamesWonBeatsALowerMean) {
+  EXPECT_TRUE(playsBetter(tallyOf({6, 6, 6}), tallyOf({1, 1, 0})));
+  EXPECT_FALSE(playsBetter(tallyOf({1, 1, 0}), tallyOf({6, 6, 6})));
+}
+
+TEST(Tally, EqualWinsAreRankedByTheExactMean) {
+  // Means of 10/3 and 11/3; then 3 and 3, a tie, which is not better.
+  EXPECT_TRUE(playsBetter(tallyOf({3, 3, 4}), tallyOf({3, 4, 4})));
+  EXPECT_FALSE(playsBetter(tallyOf({3, 4, 4}), tallyOf({3, 3, 4})));
+  EXPECT_FALSE(playsBetter(tallyOf({2, 4}), tallyOf({3, 3})));
+}
+
+TEST(Tally, PrintsARowOfTheTable) {
+  std::ostringstream out;
+  printRow(out, "crane", tallyOf({2, 3, 3, 0}));
+  printRow(out, "fuzzy", tallyOf({0}));  // no game won: no mean
+  out << 0.125;                          // the row leaves the stream's own format alone
+  EXPECT_EQ(out.str(),
+            "| crane | 0 | 1 | 2 | 0 | 0 | 0 | 1 | 2.67 |\n"
+            "| fuzzy | 0 | 0 | 0 | 0 | 0 | 0 | 1 | - |\n0.125");
+}
+
+}  // namespace

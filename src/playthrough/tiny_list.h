@@ -1,0 +1,19 @@
+// For tests: a tiny word list whose games are worked out by hand in
+// play_game_test.cpp.
+#ifndef FIVELETTER_PLAYTHROUGH_TINY_LIST_H_
+#define FIVELETTER_PLAYTHROUGH_TINY_LIST_H_
+
+#include "ranking/sort_by_grade.h"
+#include "words/test_table.h"
+
+// Seven words that differ only in their first letter, and crane. Ordered by
+// grade they are tight (its second t adds a fifteenth), wight, fight, bight,
+// might, light, sight (the lighter the first letter, the lower), then crane.
+inline FiveWords tinyList() {
+  FiveWords table =
+      tableOf({"crane", "sight", "light", "might", "bight", "fight", "wight", "tight"});
+  sortByGrade(table);
+  return table;
+}
+
+#endif  // FIVELETTER_PLAYTHROUGH_TINY_LIST_H_
