@@ -4,17 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "playthrough/load_ordered.h"
 #include "playthrough/playthrough_tool.h"
-#include "ranking/sort_by_grade.h"
 #include "words/read_five_words.h"
 
 int main(int argc, char** argv) {
   FiveWords ordered;
-  if (readFiveWords(ordered) == WordListStatus::kUnreadable) {
+  if (!loadOrdered(kWordListName, ordered)) {
     std::cerr << "fiveletter_playthrough: cannot read " << kWordListName << " here\n";
     return 1;
   }
-  sortByGrade(ordered);
   return runPlaythrough(std::vector<std::string>(argv + 1, argv + argc), ordered,
                         std::cout, std::cerr);
 }

@@ -56,7 +56,6 @@ class Player : public std::streambuf {
     if (endsWith(shown, kClosingPrompt)) {
       const std::size_t start = shown.rfind(kAnswerLine) + kAnswerLine.size();
       result_.announced = shown.substr(start, shown.find('\n', start) - start);
-      result_.announcedAfter = static_cast<int>(result_.guesses.size());
       return "0\n";
     }
     if (!endsWith(shown, kGuessPrompt)) {
@@ -101,6 +100,7 @@ int guessesToWin(const GameResult& game, const std::string& answer) {
   if (typed != guesses.end()) {
     return static_cast<int>(typed - guesses.begin()) + 1;
   }
-  const bool known = game.announced == answer && game.announcedAfter < kTurns;
-  return known ? game.announcedAfter + 1 : 0;
+  const int typedGuesses = static_cast<int>(guesses.size());
+  const bool known = game.announced == answer && typedGuesses < kTurns;
+  return known ? typedGuesses + 1 : 0;
 }

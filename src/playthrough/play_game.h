@@ -11,8 +11,8 @@
 
 struct GameResult {
   std::vector<std::string> guesses;  // every guess typed, in order
-  std::string announced;             // the word announced as the answer, if any
-  int announcedAfter = 0;            // guesses typed when it was announced
+  std::string announced;             // the word announced as the answer, if any;
+                                     // the game ends there, after every guess typed
   bool answerRuledOut = false;       // the answer was missing from the table at some turn
 };
 

@@ -30,10 +30,10 @@ void playEach(const FiveWords& ordered, std::vector<RankedGuess>& ranked,
 }
 
 bool ranksBefore(const RankedGuess& a, const RankedGuess& b) {
-  if (playsBetter(a.tally, b.tally) || playsBetter(b.tally, a.tally)) {
-    return playsBetter(a.tally, b.tally);
+  if (playsBetter(a.tally, b.tally)) {
+    return true;
   }
-  return a.firstGuess < b.firstGuess;
+  return !playsBetter(b.tally, a.tally) && a.firstGuess < b.firstGuess;
 }
 
 }  // namespace

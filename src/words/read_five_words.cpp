@@ -67,9 +67,9 @@ WordListStatus readFiveWords(FiveWords& fiveWords, std::istream& newfile) {
   return extraText ? WordListStatus::kLoadedWithExtraLines : WordListStatus::kLoaded;
 }
 
-WordListStatus readFiveWords(FiveWords& fiveWords) {
+WordListStatus readFiveWords(FiveWords& fiveWords, const char* path) {
   // Text mode, so that a Windows C library turns CR LF into a line feed.
-  std::FILE* file = std::fopen(kWordListName, "r");
+  std::FILE* file = std::fopen(path, "r");
   if (file == nullptr) {
     return WordListStatus::kUnreadable;
   }
@@ -79,4 +79,8 @@ WordListStatus readFiveWords(FiveWords& fiveWords) {
   const bool readFailed = std::ferror(file) != 0;
   std::fclose(file);
   return readFailed ? WordListStatus::kUnreadable : status;
+}
+
+WordListStatus readFiveWords(FiveWords& fiveWords) {
+  return readFiveWords(fiveWords, kWordListName);
 }

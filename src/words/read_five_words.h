@@ -24,10 +24,12 @@ enum class WordListStatus {
 // whether it holds text.
 [[nodiscard]] WordListStatus readFiveWords(FiveWords& fiveWords, std::istream& newfile);
 
-// Opens kWordListName in the current folder and reads it as above. A file
-// that cannot be opened, or whose reading fails part-way (a folder, an I/O
-// error), is kUnreadable, whatever the standard library does with its
-// stream flags.
+// Opens the file at `path` and reads it as above. A file that cannot be
+// opened, or whose reading fails part-way (a folder, an I/O error), is
+// kUnreadable, whatever the standard library does with its stream flags.
+[[nodiscard]] WordListStatus readFiveWords(FiveWords& fiveWords, const char* path);
+
+// The same for kWordListName in the current folder.
 [[nodiscard]] WordListStatus readFiveWords(FiveWords& fiveWords);
 
 #endif  // FIVELETTER_WORDS_READ_FIVE_WORDS_H_
