@@ -1,23 +1,63 @@
-// Times the play-through of every answer from one first guess, the unit of
-// work that ranking every first guess repeats once per word of the list.
+// Times the game tree on the shipped list: one first guess played against
+// every answer, the unit of work that ranking every first guess repeats once
+// per word; and one first guess against every second guess, the unit that
+// the search for the best pair repeats once per word.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
+#include "gametree/game_set.h"
+#include "gametree/tree_walk.h"
 #include "playthrough/load_ordered.h"
-#include "playthrough/play_all_answers.h"
 
 namespace {
 
-void BM_PlayAllAnswers(benchmark::State& state) {
+const GameSet& shippedSet() {
+  static const GameSet set = [] {
+    FiveWords ordered;
+    if (!loadOrdered(FIVELETTER_SHIPPED_LIST, ordered)) {
+      std::abort();
+    }
+    return makeGameSet(ordered, nullptr, {}, 1);
+  }();
+  return set;
+}
+
+void BM_MakeGameSet(benchmark::State& state) {
   FiveWords ordered;
   if (!loadOrdered(FIVELETTER_SHIPPED_LIST, ordered)) {
     std::abort();
   }
   for (auto _ : state) {
-    benchmark::DoNotOptimize(playAllAnswers(ordered, "crane"));
+    benchmark::DoNotOptimize(makeGameSet(ordered, nullptr, {}, 1));
   }
 }
-BENCHMARK(BM_PlayAllAnswers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeGameSet)->Unit(benchmark::kMillisecond);
+
+void BM_FirstGuessTree(benchmark::State& state) {
+  const GameSet& set = shippedSet();
+  TreeWalker walker(set);
+  const std::vector<int> crane = {set.guessId("crane")};
+  for (auto _ : state) {
+    Tally tally;
+    walker.playOpening(crane, tally);
+    benchmark::DoNotOptimize(tally);
+  }
+}
+BENCHMARK(BM_FirstGuessTree)->Unit(benchmark::kMicrosecond);
+
+void BM_EverySecondGuess(benchmark::State& state) {
+  const GameSet& set = shippedSet();
+  TreeWalker walker(set);
+  for (auto _ : state) {
+    const Prefix slant = playPrefix(set, {set.guessId("slant")});
+    for (int second = 0; second < static_cast<int>(set.words.size()); ++second) {
+      Tally tally;
+      walker.playNext(slant, second, tally);
+      benchmark::DoNotOptimize(tally);
+    }
+  }
+}
+BENCHMARK(BM_EverySecondGuess)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,29 +29,29 @@ bool foundElsewhere(const std::string& guess, const TurnCodes& codes,
 
 // Adds the tests for the code at one position of the guess.
 void addTests(const std::string& guess, const TurnCodes& codes, std::size_t position,
-              std::vector<LetterTest>& tests) {
+              TurnTests& tests) {
   const char ch = guess[position];
   const int here = static_cast<int>(position);
   switch (codes[position]) {
     case kGreen:
-      tests.push_back({ch, 0, kWordLength, false});
-      tests.push_back({ch, here, here + 1, false});
+      tests.tests[tests.count++] = {ch, 0, kWordLength, false};
+      tests.tests[tests.count++] = {ch, here, here + 1, false};
       break;
     case kYellow:
-      tests.push_back({ch, here, here + 1, true});
-      tests.push_back({ch, 0, kWordLength, false});
+      tests.tests[tests.count++] = {ch, here, here + 1, true};
+      tests.tests[tests.count++] = {ch, 0, kWordLength, false};
       break;
     default:
-      tests.push_back(foundElsewhere(guess, codes, position)
-                          ? LetterTest{ch, here, here + 1, true}
-                          : LetterTest{ch, 0, kWordLength, true});
+      tests.tests[tests.count++] = foundElsewhere(guess, codes, position)
+                                       ? LetterTest{ch, here, here + 1, true}
+                                       : LetterTest{ch, 0, kWordLength, true};
   }
 }
 
 }  // namespace
 
-std::vector<LetterTest> feedbackTests(const std::string& guess, const TurnCodes& codes) {
-  std::vector<LetterTest> tests;
+TurnTests feedbackTests(const std::string& guess, const TurnCodes& codes) {
+  TurnTests tests;
   for (std::size_t j = 0; j < lettersIn(guess); ++j) {
     if (isCode(codes[j])) {
       addTests(guess, codes, j, tests);

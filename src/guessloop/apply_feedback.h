@@ -3,8 +3,8 @@
 #define FIVELETTER_GUESSLOOP_APPLY_FEEDBACK_H_
 
 #include <array>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "words/eliminate_words.h"
 #include "words/five_words.h"
@@ -26,7 +26,14 @@ using TurnCodes = std::array<int, kWordLength>;
 //           colours a surplus copy of a letter grey, which then means only
 //           "not at this position".
 // A code for a position past the end of a short guess gives no test.
-std::vector<LetterTest> feedbackTests(const std::string& guess, const TurnCodes& codes);
+struct TurnTests {
+  std::array<LetterTest, 2 * kWordLength> tests{};  // at most two per letter
+  std::size_t count = 0;
+
+  const LetterTest* begin() const { return tests.data(); }
+  const LetterTest* end() const { return tests.data() + count; }
+};
+TurnTests feedbackTests(const std::string& guess, const TurnCodes& codes);
 
 // Applies the codes of one guess to the table: one eliminateWords call for
 // each of feedbackTests, in order. A word survives exactly when it fails none

@@ -76,8 +76,22 @@ bool playTurn(FiveWords& fiveWords, int& remaining, std::istream& in, std::ostre
   return reportTurn(fiveWords, remaining, in, out);
 }
 
-// Reports how loading went; false when there is nothing to play with.
-bool reportLoad(WordListStatus status, int liveWords, std::ostream& out) {
+int playSession(FiveWords& fiveWords, WordListStatus status, std::istream& in,
+                std::ostream& out) {
+  // Counting the live slots, not assuming a full list, keeps the count exact
+  // for a list with blank or missing lines.
+  const int remaining = countLiveWords(fiveWords);
+  if (!reportWordList(status, remaining, out)) {
+    return 1;
+  }
+  sortByGrade(fiveWords);
+  playTurns(fiveWords, remaining, in, out);
+  return 0;
+}
+
+}  // namespace
+
+bool reportWordList(WordListStatus status, int liveWords, std::ostream& out) {
   if (status == WordListStatus::kUnreadable) {
     out << "File failed to open!\n";
     return false;
@@ -92,21 +106,6 @@ bool reportLoad(WordListStatus status, int liveWords, std::ostream& out) {
   }
   return true;
 }
-
-int playSession(FiveWords& fiveWords, WordListStatus status, std::istream& in,
-                std::ostream& out) {
-  // Counting the live slots, not assuming a full list, keeps the count exact
-  // for a list with blank or missing lines.
-  const int remaining = countLiveWords(fiveWords);
-  if (!reportLoad(status, remaining, out)) {
-    return 1;
-  }
-  sortByGrade(fiveWords);
-  playTurns(fiveWords, remaining, in, out);
-  return 0;
-}
-
-}  // namespace
 
 void playTurns(FiveWords& fiveWords, int remaining, std::istream& in, std::ostream& out) {
   for (int turn = 0; turn < kTurns && playTurn(fiveWords, remaining, in, out); ++turn) {

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "words/five_words.h"
+#include "words/read_five_words.h"
 
 // Turns a session plays at most, as many guesses as the game allows.
 inline constexpr int kTurns = 6;
@@ -20,6 +21,10 @@ int runAssistant(std::istream& wordList, std::istream& in, std::ostream& out);
 
 // The same, with the word list read from fivewords.txt in the current folder.
 int runAssistant(std::istream& in, std::ostream& out);
+
+// Reports how loading the word list went, as the assistant does at start-up:
+// false, after its message, when the list cannot be read or holds no word.
+bool reportWordList(WordListStatus status, int liveWords, std::ostream& out);
 
 // Plays the turns alone, on a table already loaded and ordered that holds
 // `remaining` live words: what runAssistant does once start-up is over.

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <streambuf>
 
+#include "gametree/score_guess.h"
 #include "guessloop/guess_loop.h"
-#include "playthrough/score_guess.h"
 #include "words/live_words.h"
 
 namespace {
@@ -34,8 +34,8 @@ std::string suggestionOn(const std::string& screen) {
 class Player : public std::streambuf {
  public:
   Player(const FiveWords& table, std::ostringstream& screen, const std::string& answer,
-         const std::string& firstGuess)
-      : table_(table), screen_(screen), answer_(answer), firstGuess_(firstGuess) {}
+         const std::vector<std::string>& opening)
+      : table_(table), screen_(screen), answer_(answer), opening_(opening) {}
 
   const GameResult& result() const { return result_; }
 
@@ -61,19 +61,21 @@ class Player : public std::streambuf {
     if (!endsWith(shown, kGuessPrompt)) {
       return "";
     }
-    const std::string guess = result_.guesses.empty() ? firstGuess_ : suggestionOn(shown);
+    const std::size_t typed = result_.guesses.size();
+    const std::string guess =
+        typed < opening_.size() ? opening_[typed] : suggestionOn(shown);
     result_.guesses.push_back(guess);
-    std::string typed = guess;
+    std::string line = guess;
     for (int code : scoreGuess(guess, answer_)) {
-      typed += " " + std::to_string(code);
+      line += " " + std::to_string(code);
     }
-    return typed + "\n";
+    return line + "\n";
   }
 
   const FiveWords& table_;
   std::ostringstream& screen_;
   const std::string answer_;
-  const std::string firstGuess_;
+  const std::vector<std::string> opening_;
   std::string typed_;
   GameResult result_;
 };
@@ -81,10 +83,10 @@ class Player : public std::streambuf {
 }  // namespace
 
 GameResult playGame(const FiveWords& ordered, const std::string& answer,
-                    const std::string& firstGuess) {
+                    const std::vector<std::string>& opening) {
   FiveWords table = ordered;
   std::ostringstream screen;
-  Player player(table, screen, answer, firstGuess);
+  Player player(table, screen, answer, opening);
   std::istream in(&player);
   playTurns(table, countLiveWords(table), in, screen);
   GameResult result = player.result();

@@ -1,6 +1,6 @@
-// Plays one game through the guess loop itself, as a player would: the first
-// guess, then each suggestion of the assistant, typing the colours the game
-// gives them.
+// Plays one game through the guess loop itself, as a player would: the
+// guesses of an opening, then each suggestion of the assistant, typing the
+// colours the game gives them.
 #ifndef FIVELETTER_PLAYTHROUGH_PLAY_GAME_H_
 #define FIVELETTER_PLAYTHROUGH_PLAY_GAME_H_
 
@@ -16,11 +16,12 @@ struct GameResult {
   bool answerRuledOut = false;       // the answer was missing from the table at some turn
 };
 
-// Plays one game against `answer`, starting from `firstGuess`, on a copy of
-// `ordered` (a table already loaded and ordered as at start-up). The game goes
-// on as long as the guess loop does, even past a guess that is the answer.
+// Plays one game against `answer` on a copy of `ordered` (a table already
+// loaded and ordered as at start-up): the guesses of `opening` (at least one)
+// in turn, then each suggestion. The game goes on as long as the guess loop
+// does, even past a guess that is the answer.
 GameResult playGame(const FiveWords& ordered, const std::string& answer,
-                    const std::string& firstGuess);
+                    const std::vector<std::string>& opening);
 
 // The guesses the game counts for a won game, or 0 for a lost one. A game is
 // won in n when the nth guess typed is the answer; when the assistant

@@ -1,59 +1,131 @@
 #include "playthrough/playthrough_tool.h"
 
-#include <algorithm>
-#include <thread>
-
-#include "playthrough/play_all_answers.h"
-#include "playthrough/rank_first_guesses.h"
+#include "gametree/game_set.h"
+#include "gametree/parallel.h"
+#include "gametree/rank_openings.h"
+#include "gametree/tree_walk.h"
+#include "guessloop/guess_loop.h"
+#include "playthrough/read_answers.h"
+#include "ranking/sort_by_grade.h"
+#include "words/live_words.h"
+#include "words/read_five_words.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: fiveletter_playthrough GUESS...   (each GUESS five letters a to z)\n"
-    "       fiveletter_playthrough --rank N   (the N best first guesses)\n"
-    "Plays every word of fivewords.txt in this folder as the answer.\n";
+using Mode = PlaythroughRequest::Mode;
 
-bool isFirstGuess(const std::string& word) {
-  const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
-  return word.size() == kWordLength && std::all_of(word.begin(), word.end(), isLetter);
+std::vector<int> guessIds(const GameSet& set, const Opening& opening) {
+  std::vector<int> ids;
+  for (const std::string& guess : opening) {
+    ids.push_back(set.guessId(guess));
+  }
+  return ids;
 }
 
-// A count of rows: digits only, at least 1; false when it is not one.
-bool readCount(const std::string& text, std::size_t& count) {
-  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (text.empty() || text.size() > 9 ||
-      !std::all_of(text.begin(), text.end(), isDigit)) {
+std::string named(const GameSet& set, const std::vector<int>& opening) {
+  std::string name;
+  for (int guess : opening) {
+    name += (name.empty() ? "" : ",") + set.guesses[static_cast<std::size_t>(guess)];
+  }
+  return name;
+}
+
+std::vector<std::string> everyGuess(const PlaythroughRequest& request) {
+  std::vector<std::string> guesses;
+  for (const Opening& opening : request.openings) {
+    guesses.insert(guesses.end(), opening.begin(), opening.end());
+  }
+  return guesses;
+}
+
+std::vector<RankedOpening> ranked(const PlaythroughRequest& request, const GameSet& set,
+                                  unsigned threads) {
+  const SearchOptions options{threads, true};
+  if (request.mode == Mode::kPairs) {
+    return rankPairs(set, request.count, options);
+  }
+  const Opening none;
+  const Opening& opening = request.openings.empty() ? none : request.openings[0];
+  return rankNextGuesses(set, guessIds(set, opening), request.count, options);
+}
+
+// Loads and orders the list; false, after the assistant's own message, when
+// it cannot be played.
+bool loadList(const std::string& listPath, FiveWords& ordered, std::ostream& err) {
+  const WordListStatus status = readFiveWords(ordered, listPath.c_str());
+  if (!reportWordList(status, countLiveWords(ordered), err)) {
     return false;
   }
-  count = std::stoul(text);
-  return count > 0;
+  sortByGrade(ordered);
+  return true;
 }
 
-void printRanking(const FiveWords& ordered, std::size_t rows, std::ostream& out) {
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  const std::vector<RankedGuess> ranked = rankFirstGuesses(ordered, threads);
-  printTableHeader(out);
-  for (std::size_t i = 0; i < std::min(rows, ranked.size()); ++i) {
-    printRow(out, ranked[i].firstGuess, ranked[i].tally);
+// Reads the answers file; returns the exit status on failure, else 0.
+int loadAnswers(const std::string& path, std::vector<std::string>& answers,
+                std::ostream& err) {
+  std::size_t badLine = 0;
+  switch (readAnswers(path, answers, badLine)) {
+    case AnswersStatus::kRead:
+      return 0;
+    case AnswersStatus::kUnreadable:
+      err << "tools/playthrough: cannot read the answers file " << path << "\n";
+      return 1;
+    case AnswersStatus::kEmpty:
+      err << "tools/playthrough: the answers file " << path << " holds no word\n";
+      return 1;
+    case AnswersStatus::kBadLine:
+      break;
   }
+  err << "tools/playthrough: " << path << " line " << badLine
+      << ": an answer is five lower-case letters a to z\n";
+  return 2;
 }
 
 }  // namespace
 
-int runPlaythrough(const std::vector<std::string>& args, const FiveWords& ordered,
-                   std::ostream& out, std::ostream& err) {
-  std::size_t rows = 0;
-  if (args.size() == 2 && args[0] == "--rank" && readCount(args[1], rows)) {
-    printRanking(ordered, rows, out);
-    return 0;
+void runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
+                    const std::vector<std::string>* answers, unsigned threads,
+                    std::ostream& out) {
+  const GameSet set = makeGameSet(ordered, answers, everyGuess(request), threads);
+  printTableHeader(out);
+  if (request.mode == Mode::kRows) {
+    TreeWalker walker(set);
+    for (const Opening& opening : request.openings) {
+      Tally tally;
+      walker.playOpening(guessIds(set, opening), tally);
+      printRow(out, named(set, guessIds(set, opening)), tally);
+    }
+    return;
   }
-  if (args.empty() || !std::all_of(args.begin(), args.end(), isFirstGuess)) {
-    err << kUsage;
+  for (const RankedOpening& opening : ranked(request, set, threads)) {
+    printRow(out, named(set, opening.opening), opening.tally);
+  }
+}
+
+int playthroughMain(const std::vector<std::string>& args, const std::string& listPath,
+                    std::ostream& out, std::ostream& err) {
+  PlaythroughRequest request;
+  std::string error;
+  if (!parseArguments(args, request, error)) {
+    err << error << "\n" << playthroughUsage();
     return 2;
   }
-  printTableHeader(out);
-  for (const std::string& firstGuess : args) {
-    printRow(out, firstGuess, playAllAnswers(ordered, firstGuess));
+  if (request.mode == Mode::kHelp) {
+    out << playthroughUsage();
+    return 0;
   }
+  FiveWords ordered;
+  if (!loadList(listPath, ordered, err)) {
+    return 1;
+  }
+  std::vector<std::string> answers;
+  if (!request.answersPath.empty()) {
+    const int status = loadAnswers(request.answersPath, answers, err);
+    if (status != 0) {
+      return status;
+    }
+  }
+  runPlaythrough(request, ordered, request.answersPath.empty() ? nullptr : &answers,
+                 machineThreads(), out);
   return 0;
 }

@@ -1,4 +1,5 @@
-// The play-through tool: how the assistant plays over the whole word list.
+// The play-through tool: how the assistant plays over the whole word list,
+// from openings the player types first.
 #ifndef FIVELETTER_PLAYTHROUGH_PLAYTHROUGH_TOOL_H_
 #define FIVELETTER_PLAYTHROUGH_PLAYTHROUGH_TOOL_H_
 
@@ -6,16 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "playthrough/playthrough_arguments.h"
 #include "words/five_words.h"
 
-// Runs the tool on its arguments (without the program name) over `ordered`, a
-// table loaded and ordered as at start-up, and returns the exit status.
-//   GUESS...   one table row per first guess, in the order given;
-//   --rank N   every live word as the first guess, the N best rows.
-// A row plays every live word of the list as the answer. A first guess must
-// be five letters a to z. On bad arguments the usage goes to `err` and the
-// status is 2; otherwise the Markdown table goes to `out` and the status is 0.
-int runPlaythrough(const std::vector<std::string>& args, const FiveWords& ordered,
-                   std::ostream& out, std::ostream& err);
+// Carries out `request` (not kHelp) over `ordered`, a table loaded and
+// ordered as at start-up, with `answers` as the answers, or the live words of
+// the table when it is null, on `threads` threads. Prints the Markdown table
+// to `out`.
+void runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
+                    const std::vector<std::string>* answers, unsigned threads,
+                    std::ostream& out);
+
+// The whole tool on its arguments (without the program name), with the word
+// list at `listPath`: returns the exit status. 0 when the table was printed
+// (or the usage, for --help, to `out`); 1 when the list or the answers file
+// cannot be read or holds no word; 2 for a bad argument or a bad line of the
+// answers file. Every message goes to `err`.
+int playthroughMain(const std::vector<std::string>& args, const std::string& listPath,
+                    std::ostream& out, std::ostream& err);
 
 #endif  // FIVELETTER_PLAYTHROUGH_PLAYTHROUGH_TOOL_H_

@@ -1,6 +1,6 @@
 // How the games from one first guess went, counted as the game counts them.
-#ifndef FIVELETTER_PLAYTHROUGH_TALLY_H_
-#define FIVELETTER_PLAYTHROUGH_TALLY_H_
+#ifndef FIVELETTER_GAMETREE_TALLY_H_
+#define FIVELETTER_GAMETREE_TALLY_H_
 
 #include <array>
 #include <ostream>
@@ -26,4 +26,4 @@ bool playsBetter(const Tally& a, const Tally& b);
 void printTableHeader(std::ostream& out);
 void printRow(std::ostream& out, const std::string& firstGuess, const Tally& tally);
 
-#endif  // FIVELETTER_PLAYTHROUGH_TALLY_H_
+#endif  // FIVELETTER_GAMETREE_TALLY_H_

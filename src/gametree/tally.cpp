@@ -1,4 +1,4 @@
-#include "playthrough/tally.h"
+#include "gametree/tally.h"
 
 #include <iomanip>
 #include <numeric>
@@ -27,7 +27,7 @@ bool playsBetter(const Tally& a, const Tally& b) {
 }
 
 void printTableHeader(std::ostream& out) {
-  out << "| first guess |";
+  out << "| opening |";
   for (int n = 1; n <= kTurns; ++n) {
     out << ' ' << n << " |";
   }

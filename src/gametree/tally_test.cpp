@@ -1,4 +1,4 @@
-#include "playthrough/tally.h"
+#include "gametree/tally.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "playthrough/score_guess.h"
+#include "gametree/score_guess.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The game's own colouring of a guess against an answer.
-#ifndef FIVELETTER_PLAYTHROUGH_SCORE_GUESS_H_
-#define FIVELETTER_PLAYTHROUGH_SCORE_GUESS_H_
+#ifndef FIVELETTER_GAMETREE_SCORE_GUESS_H_
+#define FIVELETTER_GAMETREE_SCORE_GUESS_H_
 
 #include <string>
 
@@ -9,8 +9,9 @@
 // Colours the five letters of `guess` as the game does: greens first; then,
 // left to right, a letter is yellow while the answer still holds a copy of it
 // not already matched by a green or an earlier yellow; every other letter is
-// grey. Only the first five bytes of either word take part; a position that
-// one of them lacks is grey and matches nothing.
+// grey. Only the first five bytes of either word take part. A position past
+// the end of the guess is grey; a letter of the guess at a position past the
+// end of the answer cannot be green, but may be yellow.
 TurnCodes scoreGuess(const std::string& guess, const std::string& answer);
 
-#endif  // FIVELETTER_PLAYTHROUGH_SCORE_GUESS_H_
+#endif  // FIVELETTER_GAMETREE_SCORE_GUESS_H_

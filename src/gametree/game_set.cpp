@@ -1,0 +1,120 @@
+#include "gametree/game_set.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+#include "gametree/parallel.h"
+#include "gametree/score_guess.h"
+
+namespace {
+
+std::vector<std::string> liveWords(const FiveWords& ordered) {
+  std::vector<std::string> words;
+  for (const std::string& word : ordered) {
+    if (!word.empty()) {
+      words.push_back(word);
+    }
+  }
+  return words;
+}
+
+// Numbers every distinct string of the guesses and answers, so that equal
+// strings get equal numbers.
+void numberWords(GameSet& set) {
+  std::map<std::string, int> numbers;
+  const auto number = [&numbers](const std::string& word) {
+    return numbers.emplace(word, static_cast<int>(numbers.size())).first->second;
+  };
+  for (const std::string& guess : set.guesses) {
+    set.guessWord.push_back(number(guess));
+  }
+  for (const std::string& answer : set.answers) {
+    set.answerWord.push_back(number(answer));
+  }
+}
+
+void orderGuesses(GameSet& set) {
+  std::vector<int> byBytes(set.guesses.size());
+  std::iota(byBytes.begin(), byBytes.end(), 0);
+  std::sort(byBytes.begin(), byBytes.end(),
+            [&set](int a, int b) { return set.guesses[a] < set.guesses[b]; });
+  set.guessOrder.assign(set.guesses.size(), 0);
+  for (std::size_t place = 1; place < byBytes.size(); ++place) {
+    const bool tied = set.guesses[byBytes[place]] == set.guesses[byBytes[place - 1]];
+    set.guessOrder[byBytes[place]] =
+        tied ? set.guessOrder[byBytes[place - 1]] : static_cast<int>(place);
+  }
+}
+
+// Works out the colours of one guess for every answer, and the mask tests of
+// each colouring that some answer gives it (no other is ever looked up).
+void colourGuess(GameSet& set, std::size_t guess) {
+  const std::string& word = set.guesses[guess];
+  std::array<bool, kColourings> given{};
+  for (std::size_t answer = 0; answer < set.answers.size(); ++answer) {
+    const std::uint8_t key = colouringKey(scoreGuess(word, set.answers[answer]));
+    set.colours[guess * set.answers.size() + answer] = key;
+    given[key] = true;
+  }
+  for (std::size_t key = 0; key < given.size(); ++key) {
+    if (!given[key]) {
+      continue;
+    }
+    const TurnTests turn =
+        feedbackTests(word, colouringOf(static_cast<std::uint8_t>(key)));
+    MaskTests& tests = set.tests[guess * kColourings + key];
+    tests.count = static_cast<std::uint8_t>(turn.count);
+    std::transform(
+        turn.begin(), turn.end(), tests.tests.begin(),
+        [&set](const LetterTest& test) { return maskTest(test, set.letters); });
+  }
+}
+
+}  // namespace
+
+std::uint8_t colouringKey(const TurnCodes& codes) {
+  int key = 0;
+  for (std::size_t p = kWordLength; p-- > 0;) {
+    key = key * 3 + (codes[p] - kGreen);
+  }
+  return static_cast<std::uint8_t>(key);
+}
+
+TurnCodes colouringOf(std::uint8_t key) {
+  TurnCodes codes;
+  for (int& code : codes) {
+    code = kGreen + key % 3;
+    key = static_cast<std::uint8_t>(key / 3);
+  }
+  return codes;
+}
+
+int GameSet::guessId(const std::string& word) const {
+  const auto found = std::find(guesses.begin(), guesses.end(), word);
+  return found == guesses.end() ? -1 : static_cast<int>(found - guesses.begin());
+}
+
+GameSet makeGameSet(const FiveWords& ordered, const std::vector<std::string>* answers,
+                    const std::vector<std::string>& extraGuesses, unsigned threads) {
+  GameSet set;
+  set.words = liveWords(ordered);
+  set.guesses = set.words;
+  for (const std::string& extra : extraGuesses) {
+    if (set.guessId(extra) < 0) {
+      set.guesses.push_back(extra);
+    }
+  }
+  set.answers = answers == nullptr ? set.words : *answers;
+  numberWords(set);
+  orderGuesses(set);
+  set.letters = indexLetters(set.words);
+  std::vector<std::uint16_t> all(set.words.size());
+  std::iota(all.begin(), all.end(), std::uint16_t{0});
+  set.root.build(set.words, set.letters, all.data(), all.size());
+  set.colours.assign(set.guesses.size() * set.answers.size(), 0);
+  set.tests.assign(set.guesses.size() * kColourings, MaskTests{});
+  parallelFor(set.guesses.size(), threads,
+              [&set](unsigned, std::size_t guess) { colourGuess(set, guess); });
+  return set;
+}

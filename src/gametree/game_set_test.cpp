@@ -1,0 +1,60 @@
+#include "gametree/game_set.h"
+
+#include <gtest/gtest.h>
+
+#include "gametree/score_guess.h"
+#include "ranking/sort_by_grade.h"
+#include "testing/case_name.h"
+#include "words/test_table.h"
+
+namespace {
+
+TEST(ColouringKey, NumbersEveryColouringOnce) {
+  std::vector<int> seen(kColourings, 0);
+  for (int key = 0; key < kColourings; ++key) {
+    const TurnCodes codes = colouringOf(static_cast<std::uint8_t>(key));
+    EXPECT_EQ(colouringKey(codes), key);
+    ++seen[colouringKey(codes)];
+  }
+  EXPECT_EQ(seen, std::vector<int>(kColourings, 1));
+  EXPECT_EQ(colouringKey({1, 1, 1, 1, 1}), 0);
+  EXPECT_EQ(colouringKey({3, 3, 3, 3, 3}), 242);
+  EXPECT_EQ(colouringKey({2, 1, 1, 1, 1}), 1);  // position 0 weighs 1
+}
+
+TEST(GameSet, HoldsTheGamesColoursForEveryGuessAndAnswer) {
+  FiveWords table = tableOf({"slate", "", "crane", "geese", "slate"});
+  sortByGrade(table);
+  const std::vector<std::string> answers = {"crane", "night", "geese"};
+  const GameSet set = makeGameSet(table, &answers, {"night", "crane", "night"}, 3);
+  // Live words in table order, then the extra guesses the list lacks, once.
+  ASSERT_EQ(set.words.size(), 4u);
+  ASSERT_EQ(set.guesses.size(), 5u);
+  EXPECT_EQ(set.guesses.back(), "night");
+  EXPECT_EQ(set.guessId("crane"),
+            static_cast<int>(std::find(set.words.begin(), set.words.end(), "crane") -
+                             set.words.begin()));
+  EXPECT_EQ(set.guessId("fuzzy"), -1);
+  for (std::size_t g = 0; g < set.guesses.size(); ++g) {
+    for (std::size_t a = 0; a < answers.size(); ++a) {
+      const bool same = set.guesses[g] == answers[a];
+      EXPECT_EQ(set.guessWord[g] == set.answerWord[a], same);
+      EXPECT_EQ(set.colouring(static_cast<int>(g), a),
+                colouringKey(scoreGuess(set.guesses[g], answers[a])));
+    }
+  }
+  // Byte order, with the word listed twice in one place.
+  const auto order = [&set](const char* word) {
+    return set.guessOrder[set.guessId(word)];
+  };
+  EXPECT_LT(order("crane"), order("geese"));
+  EXPECT_LT(order("geese"), order("night"));
+  EXPECT_LT(order("night"), order("slate"));
+  int slates = 0;
+  for (std::size_t g = 0; g < set.guesses.size(); ++g) {
+    slates += set.guesses[g] == "slate" && set.guessOrder[g] == order("slate");
+  }
+  EXPECT_EQ(slates, 2);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// Runs a loop body over many items on several threads.
+#ifndef FIVELETTER_GAMETREE_PARALLEL_H_
+#define FIVELETTER_GAMETREE_PARALLEL_H_
+
+#include <cstddef>
+#include <functional>
+
+// Calls body(worker, item) once for every item from 0 to items - 1, on
+// `threads` threads (at least one; fewer when no more can be started). Each
+// worker number from 0 to threads - 1 is used by one thread only, so the body
+// may keep state per worker. Every thread is joined before it returns, and
+// the first exception any call threw is then rethrown.
+void parallelFor(std::size_t items, unsigned threads,
+                 const std::function<void(unsigned worker, std::size_t item)>& body);
+
+// The threads the machine can run at once, at least one.
+unsigned machineThreads();
+
+#endif  // FIVELETTER_GAMETREE_PARALLEL_H_

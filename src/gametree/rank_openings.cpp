@@ -1,0 +1,170 @@
+#include "gametree/rank_openings.h"
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <utility>
+
+#include "gametree/parallel.h"
+#include "gametree/tree_walk.h"
+
+namespace {
+
+// The best openings one thread has found, at most `count` of them, kept as a
+// heap with the one that ranks last on top.
+class Best {
+ public:
+  Best(const GameSet& set, std::size_t count) : set_(&set), count_(count) {}
+
+  bool full() const { return heap_.size() >= count_; }
+  int worstLost() const { return heap_.front().tally.lost; }
+
+  void offer(RankedOpening&& opening) {
+    const auto before = [this](const RankedOpening& a, const RankedOpening& b) {
+      return ranksBefore(*set_, a, b);
+    };
+    if (full()) {
+      if (!before(opening, heap_.front())) {
+        return;
+      }
+      std::pop_heap(heap_.begin(), heap_.end(), before);
+      heap_.pop_back();
+    }
+    heap_.push_back(std::move(opening));
+    std::push_heap(heap_.begin(), heap_.end(), before);
+  }
+
+  std::vector<RankedOpening>& openings() { return heap_; }
+
+ private:
+  const GameSet* set_;
+  std::size_t count_;
+  std::vector<RankedOpening> heap_;
+};
+
+// One search over many openings, on several threads. Pruning is sound because
+// every opening plays the same answers, so more games lost means fewer won:
+// once some thread holds `count` openings that each lost at most L games, an
+// opening that loses more than L ranks after all of them, and playing it to
+// the end could not bring it into the result. Openings that lose exactly L
+// are played to the end, so ties are ranked exactly.
+class Search {
+ public:
+  Search(const GameSet& set, std::size_t count, const SearchOptions& options)
+      : set_(set), options_(options) {
+    for (unsigned worker = 0; worker < std::max(1u, options.threads); ++worker) {
+      best_.emplace_back(set, count);
+      walkers_.emplace_back(set);
+    }
+  }
+
+  unsigned threads() const { return static_cast<unsigned>(walkers_.size()); }
+
+  void tryOpening(unsigned worker, const Prefix& prefix, int guess) {
+    const int limit = options_.prune ? lossLimit_.load() : INT_MAX;
+    Tally tally;
+    if (!walkers_[worker].playNext(prefix, guess, tally, limit)) {
+      return;
+    }
+    RankedOpening opening{prefix.opening, tally};
+    opening.opening.push_back(guess);
+    Best& best = best_[worker];
+    best.offer(std::move(opening));
+    if (options_.prune && best.full()) {
+      lowerLimit(best.worstLost());
+    }
+  }
+
+  std::vector<RankedOpening> result(std::size_t count) {
+    std::vector<RankedOpening> all;
+    for (Best& best : best_) {
+      std::move(best.openings().begin(), best.openings().end(), std::back_inserter(all));
+    }
+    std::sort(all.begin(), all.end(),
+              [this](const RankedOpening& a, const RankedOpening& b) {
+                return ranksBefore(set_, a, b);
+              });
+    all.resize(std::min(all.size(), count));
+    return all;
+  }
+
+ private:
+  void lowerLimit(int lost) {
+    int limit = lossLimit_.load();
+    while (lost < limit && !lossLimit_.compare_exchange_weak(limit, lost)) {
+    }
+  }
+
+  const GameSet& set_;
+  SearchOptions options_;
+  std::vector<Best> best_;
+  std::vector<TreeWalker> walkers_;
+  std::atomic<int> lossLimit_{INT_MAX};
+};
+
+// The list words, those of the most common letters (the highest grades) first:
+// strong openings are found early, which lowers the loss limit early.
+std::vector<int> commonLettersFirst(const GameSet& set) {
+  std::vector<int> order;
+  for (std::size_t word = set.words.size(); word-- > 0;) {
+    order.push_back(static_cast<int>(word));
+  }
+  return order;
+}
+
+std::vector<int> openingWords(const std::vector<RankedOpening>& ranked) {
+  std::vector<int> words;
+  for (const RankedOpening& opening : ranked) {
+    words.push_back(opening.opening.back());
+  }
+  return words;
+}
+
+}  // namespace
+
+bool ranksBefore(const GameSet& set, const RankedOpening& a, const RankedOpening& b) {
+  if (playsBetter(a.tally, b.tally) || playsBetter(b.tally, a.tally)) {
+    return playsBetter(a.tally, b.tally);
+  }
+  const std::size_t common = std::min(a.opening.size(), b.opening.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const int inA = set.guessOrder[static_cast<std::size_t>(a.opening[i])];
+    const int inB = set.guessOrder[static_cast<std::size_t>(b.opening[i])];
+    if (inA != inB) {
+      return inA < inB;
+    }
+  }
+  if (a.opening.size() != b.opening.size()) {
+    return a.opening.size() < b.opening.size();
+  }
+  return a.opening < b.opening;  // a list that holds a word twice: any fixed order
+}
+
+std::vector<RankedOpening> rankNextGuesses(const GameSet& set,
+                                           const std::vector<int>& opening,
+                                           std::size_t count,
+                                           const SearchOptions& options) {
+  const Prefix prefix = playPrefix(set, opening);
+  const std::vector<int> order = commonLettersFirst(set);
+  Search search(set, count, options);
+  parallelFor(order.size(), search.threads(), [&](unsigned worker, std::size_t i) {
+    search.tryOpening(worker, prefix, order[i]);
+  });
+  return search.result(count);
+}
+
+std::vector<RankedOpening> rankPairs(const GameSet& set, std::size_t count,
+                                     const SearchOptions& options) {
+  // The best first guesses first, and after each of them the best second
+  // guesses first: the best pairs are found early.
+  const std::vector<int> order =
+      openingWords(rankNextGuesses(set, {}, set.words.size(), options));
+  Search search(set, count, options);
+  parallelFor(order.size(), search.threads(), [&](unsigned worker, std::size_t i) {
+    const Prefix prefix = playPrefix(set, {order[i]});
+    for (int second : order) {
+      search.tryOpening(worker, prefix, second);
+    }
+  });
+  return search.result(count);
+}

@@ -1,0 +1,190 @@
+#include "gametree/tree_walk.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr std::uint64_t kAnswerBits = 0xffffffffu;
+
+std::size_t answerOf(std::uint64_t keyed) {
+  return static_cast<std::size_t>(keyed & kAnswerBits);
+}
+
+// The ids of the members of `live`, in table order.
+void liveIds(const Universe& universe, const Block* live,
+             std::vector<std::uint16_t>& ids) {
+  ids.clear();
+  for (std::size_t block = 0; block < universe.blocks(); ++block) {
+    for (Block bits = live[block]; bits != 0; bits &= bits - 1) {
+      const auto bit = static_cast<std::size_t>(__builtin_ctzll(bits));
+      ids.push_back(universe.id(block * 64 + bit));
+    }
+  }
+}
+
+Pending everyGame(const GameSet& set) {
+  Pending root{set.root, std::vector<Block>(set.root.blocks()), {}, 0};
+  set.root.fill(root.live.data());
+  root.answers.resize(set.answers.size());
+  std::iota(root.answers.begin(), root.answers.end(), std::uint64_t{0});
+  return root;
+}
+
+}  // namespace
+
+Prefix playPrefix(const GameSet& set, const std::vector<int>& opening) {
+  Prefix prefix{opening, Tally{}, {}};
+  prefix.pending.push_back(everyGame(set));
+  if (opening.empty()) {
+    return prefix;
+  }
+  // Plays the opening's last guess after the guesses before it, and keeps
+  // the branches still going at its end.
+  const Prefix before =
+      playPrefix(set, std::vector<int>(opening.begin(), opening.end() - 1));
+  std::vector<Pending> pending;
+  TreeWalker walker(set);
+  walker.keepAfter(before, opening.back(), prefix.settled, pending);
+  std::stable_sort(pending.begin(), pending.end(),
+                   [](const Pending& a, const Pending& b) {
+                     return a.answers.size() > b.answers.size();
+                   });
+  prefix.pending = std::move(pending);
+  return prefix;
+}
+
+void TreeWalker::start(const Prefix& prefix, int guess, Tally& tally, int lossLimit,
+                       std::vector<Pending>* pending) {
+  tally = prefix.settled;
+  tally_ = &tally;
+  lossLimit_ = lossLimit;
+  stopped_ = tally.lost > lossLimit;
+  pending_ = pending;
+  opening_ = prefix.opening;
+  opening_.push_back(guess);
+  for (const Pending& branch : prefix.pending) {
+    if (stopped_) {
+      return;
+    }
+    playGuess(branch.universe, branch.live.data(), branch.answers.data(),
+              branch.answers.size(), branch.turn, guess);
+  }
+}
+
+bool TreeWalker::playNext(const Prefix& prefix, int guess, Tally& tally, int lossLimit) {
+  start(prefix, guess, tally, lossLimit, nullptr);
+  return !stopped_;
+}
+
+void TreeWalker::keepAfter(const Prefix& prefix, int guess, Tally& settled,
+                           std::vector<Pending>& pending) {
+  start(prefix, guess, settled, INT_MAX, &pending);
+}
+
+void TreeWalker::playOpening(const std::vector<int>& opening, Tally& tally) {
+  const Prefix before =
+      playPrefix(set_, std::vector<int>(opening.begin(), opening.end() - 1));
+  playNext(before, opening.back(), tally);
+}
+
+// Plays `guess` as guess number turn + 1 of every game in the branch: the
+// games whose answer it is are won; the rest are grouped by the colours the
+// game gives it, and each group's live words are narrowed by those colours.
+void TreeWalker::playGuess(const Universe& universe, const Block* live,
+                           const std::uint64_t* answers, std::size_t count, int turn,
+                           int guess) {
+  Level& level = levels_[static_cast<std::size_t>(turn + 1)];
+  level.keyed.clear();
+  const int guessWord = set_.guessWord[static_cast<std::size_t>(guess)];
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t answer = answerOf(answers[i]);
+    if (set_.answerWord[answer] == guessWord) {
+      win(turn + 1);
+    } else {
+      level.keyed.push_back(std::uint64_t{set_.colouring(guess, answer)} << 32 | answer);
+    }
+  }
+  std::sort(level.keyed.begin(), level.keyed.end());
+  level.live.resize(universe.blocks());
+  for (auto group = level.keyed.begin(); group != level.keyed.end() && !stopped_;) {
+    const std::uint64_t key = *group >> 32;
+    const auto end = std::find_if(group, level.keyed.end(), [key](std::uint64_t keyed) {
+      return keyed >> 32 != key;
+    });
+    const MaskTests& tests = set_.testsFor(guess, static_cast<std::uint8_t>(key));
+    universe.narrow(live, tests.tests.data(), tests.count, level.live.data());
+    endTurn(universe, level.live.data(), &*group, static_cast<std::size_t>(end - group),
+            turn + 1);
+    group = end;
+  }
+}
+
+// What the guess loop does once the colours of a guess are applied, and
+// what the player does next.
+void TreeWalker::endTurn(const Universe& universe, const Block* live,
+                         const std::uint64_t* answers, std::size_t count, int turn) {
+  const FirstBits bits = firstBits(live, universe.blocks());
+  if (bits.count == 0) {  // no word left: the assistant gives up
+    lose(count);
+  } else if (bits.count == 1) {  // announced; the player types it next
+    const int announced = set_.guessWord[universe.id(bits.first)];
+    for (std::size_t i = 0; i < count; ++i) {
+      // After the sixth guess no guess is left to type it.
+      if (set_.answerWord[answerOf(answers[i])] == announced && turn < kTurns) {
+        win(turn + 1);
+      } else {
+        lose(1);
+      }
+    }
+  } else if (turn == kTurns) {  // out of guesses
+    lose(count);
+  } else if (pending_ != nullptr && turn == static_cast<int>(opening_.size())) {
+    keep(universe, live, answers, count, turn);
+  } else {
+    const bool typed = turn < static_cast<int>(opening_.size());
+    const int next =
+        typed ? opening_[static_cast<std::size_t>(turn)] : universe.id(bits.first);
+    if (universe.blocks() > 2) {
+      const Universe& small = compacted(universe, live, turn);
+      playGuess(small, levels_[static_cast<std::size_t>(turn)].full.data(), answers,
+                count, turn, next);
+    } else {
+      playGuess(universe, live, answers, count, turn, next);
+    }
+  }
+}
+
+// A branch of a big universe plays on a universe of its own live words only,
+// so that every later narrowing touches fewer blocks.
+const Universe& TreeWalker::compacted(const Universe& universe, const Block* live,
+                                      int turn) {
+  Level& level = levels_[static_cast<std::size_t>(turn)];
+  liveIds(universe, live, level.ids);
+  level.compact.build(set_.words, set_.letters, level.ids.data(), level.ids.size());
+  level.full.resize(level.compact.blocks());
+  level.compact.fill(level.full.data());
+  return level.compact;
+}
+
+void TreeWalker::keep(const Universe& universe, const Block* live,
+                      const std::uint64_t* answers, std::size_t count, int turn) {
+  Pending branch{{}, {}, std::vector<std::uint64_t>(answers, answers + count), turn};
+  std::vector<std::uint16_t> ids;
+  liveIds(universe, live, ids);
+  branch.universe.build(set_.words, set_.letters, ids.data(), ids.size());
+  branch.live.resize(branch.universe.blocks());
+  branch.universe.fill(branch.live.data());
+  pending_->push_back(std::move(branch));
+}
+
+void TreeWalker::win(int guesses, std::size_t games) {
+  for (std::size_t i = 0; i < games; ++i) {
+    tally_->add(guesses);
+  }
+}
+
+void TreeWalker::lose(std::size_t games) {
+  tally_->lost += static_cast<int>(games);
+  stopped_ = stopped_ || tally_->lost > lossLimit_;
+}

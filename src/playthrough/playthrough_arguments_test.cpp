@@ -1,0 +1,114 @@
+#include "playthrough/playthrough_arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/case_name.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+using Mode = PlaythroughRequest::Mode;
+
+struct BadCase {
+  const char* name;
+  Args args;
+  std::string error;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BadArgumentsTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadArgumentsTest, NameTheArgumentAndWhy) {
+  PlaythroughRequest request;
+  std::string error;
+  EXPECT_FALSE(parseArguments(GetParam().args, request, error));
+  EXPECT_EQ(error, GetParam().error);
+}
+
+const std::string kGuess = ": a guess is five lower-case letters a to z";
+const std::string kCount = ": N is a number from 1 to 999999999";
+
+const BadCase kBadCases[] = {
+    {"Nothing", {}, "no opening: give one, or --rank N, or --pairs N"},
+    {"Capitals", {"CRANE"}, "CRANE" + kGuess},
+    {"Short", {"ab"}, "ab" + kGuess},
+    {"Long", {"cranes"}, "cranes" + kGuess},
+    {"Digit", {"crane", "cr4ne"}, "cr4ne" + kGuess},
+    {"NulByte", {std::string("cr\0ne", 5)}, std::string("cr\0ne", 5) + kGuess},
+    {"BadSecondGuess", {"slant,Crimp"}, "Crimp" + kGuess},
+    {"EmptyGuess", {"slant,"}, "slant," + kGuess},
+    {"EmptyArgument", {""}, "an empty argument" + kGuess},
+    {"SevenGuesses",
+     {"aaaaa,bbbbb,ccccc,ddddd,eeeee,fffff,ggggg"},
+     "aaaaa,bbbbb,ccccc,ddddd,eeeee,fffff,ggggg: an opening is at most 6 guesses"},
+    {"RankWithoutN", {"--rank"}, "--rank: needs a number N"},
+    {"RankZero", {"--rank", "0"}, "--rank 0" + kCount},
+    {"RankWord", {"--rank", "x"}, "--rank x" + kCount},
+    {"RankNegative", {"--rank", "-1"}, "--rank -1" + kCount},
+    {"RankTenDigits", {"--rank", "1000000000"}, "--rank 1000000000" + kCount},
+    {"PairsZero", {"--pairs", "0"}, "--pairs 0" + kCount},
+    {"RankTwoOpenings",
+     {"--rank", "2", "crane", "slate"},
+     "slate: --rank takes at most one opening"},
+    {"RankAfterSixGuesses",
+     {"--rank", "2", "aaaaa,bbbbb,ccccc,ddddd,eeeee,fffff"},
+     "aaaaa,bbbbb,ccccc,ddddd,eeeee,fffff: --rank adds a guess to the opening, so it "
+     "is at most 5 guesses"},
+    {"PairsWithOpening", {"crane", "--pairs", "3"}, "crane: --pairs takes no opening"},
+    {"RankAndPairs",
+     {"--rank", "3", "--pairs", "3"},
+     "--pairs: only one of --rank and --pairs, once"},
+    {"RankTwice",
+     {"--rank", "3", "--rank", "3"},
+     "--rank: only one of --rank and --pairs, once"},
+    {"AnswersWithoutFile", {"crane", "--answers"}, "--answers: needs a FILE"},
+    {"AnswersEmptyFile", {"crane", "--answers", ""}, "--answers: needs a FILE"},
+    {"AnswersTwice",
+     {"--answers", "a", "--answers", "b", "crane"},
+     "--answers: given twice"},
+    {"UnknownOption", {"--ranks", "3"}, "--ranks: no such option"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadArgumentsTest, testing::ValuesIn(kBadCases),
+                         CaseName());
+
+TEST(ParseArguments, ReadsEveryMode) {
+  PlaythroughRequest request;
+  std::string error;
+  ASSERT_TRUE(parseArguments({"slant,crimp", "crane"}, request, error));
+  EXPECT_EQ(request.mode, Mode::kRows);
+  EXPECT_EQ(request.openings, (std::vector<Opening>{{"slant", "crimp"}, {"crane"}}));
+  EXPECT_EQ(request.answersPath, "");
+
+  ASSERT_TRUE(parseArguments({"--rank", "000000010"}, request, error));
+  EXPECT_EQ(request.mode, Mode::kRankNext);
+  EXPECT_EQ(request.count, 10u);
+  EXPECT_TRUE(request.openings.empty());
+
+  ASSERT_TRUE(parseArguments({"slant", "--answers", "mine.txt", "--rank", "999999999"},
+                             request, error));
+  EXPECT_EQ(request.mode, Mode::kRankNext);
+  EXPECT_EQ(request.count, 999999999u);
+  EXPECT_EQ(request.openings, (std::vector<Opening>{{"slant"}}));
+  EXPECT_EQ(request.answersPath, "mine.txt");
+
+  ASSERT_TRUE(parseArguments({"--pairs", "3"}, request, error));
+  EXPECT_EQ(request.mode, Mode::kPairs);
+  EXPECT_EQ(request.count, 3u);
+
+  ASSERT_TRUE(parseArguments({"aaaaa,bbbbb,ccccc,ddddd,eeeee,fffff"}, request, error));
+  EXPECT_EQ(request.openings[0].size(), 6u);
+
+  ASSERT_TRUE(parseArguments({"--help"}, request, error));
+  EXPECT_EQ(request.mode, Mode::kHelp);
+  ASSERT_TRUE(parseArguments({"CRANE", "-h"}, request, error));  // help wins
+  EXPECT_EQ(request.mode, Mode::kHelp);
+}
+
+}  // namespace
