@@ -77,7 +77,8 @@ class PlaythroughMainTest : public testing::Test {
  protected:
   void SetUp() override {
     // Each test its own files: ctest runs the tests side by side.
-    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string name =
+        testing::UnitTest::GetInstance()->current_test_info()->name();
     list_ = testing::TempDir() + "playthrough_list_" + name + ".txt";
     answers_ = testing::TempDir() + "playthrough_answers_" + name + ".txt";
     write(list_, "crane\nsight\nlight\nmight\nbight\nfight\nwight\ntight\n");
