@@ -83,9 +83,8 @@ const OpeningCase kOpenings[] = {
     {"geese", {"geese"}, {{1, 51, 251, 559, 622, 496}, 331, 9178}},
     {"fuzzy", {"fuzzy"}, {{1, 31, 170, 422, 617, 609}, 461, 9000}},
     {"slate", {"slate"}, {{1, 148, 560, 726, 527, 250}, 99, 9016}},
-    // Two guesses: the best pair of the list, fresh letters, a second guess the list
-    // lacks (roipe), the
-    // same guess twice, and rare letters.
+    // Two guesses: the best pair of the list, fresh letters, a second guess
+    // the list lacks (roipe), the same guess twice, and rare letters.
     {"first_clamp", {"first", "clamp"}, {{1, 24, 731, 973, 466, 109}, 7, 9118}},
     {"slant_crimp", {"slant", "crimp"}, {{1, 29, 814, 984, 398, 72}, 13, 8859}},
     {"crane_doubt", {"crane", "doubt"}, {{1, 26, 860, 846, 409, 114}, 55, 8746}},
