@@ -35,15 +35,16 @@ void numberWords(GameSet& set) {
 }
 
 void orderGuesses(GameSet& set) {
-  std::vector<int> byBytes(set.guesses.size());
-  std::iota(byBytes.begin(), byBytes.end(), 0);
-  std::sort(byBytes.begin(), byBytes.end(),
-            [&set](int a, int b) { return set.guesses[a] < set.guesses[b]; });
+  std::vector<std::size_t> byBytes(set.guesses.size());
+  std::iota(byBytes.begin(), byBytes.end(), std::size_t{0});
+  std::sort(byBytes.begin(), byBytes.end(), [&set](std::size_t a, std::size_t b) {
+    return set.guesses[a] < set.guesses[b];
+  });
   set.guessOrder.assign(set.guesses.size(), 0);
   for (std::size_t place = 1; place < byBytes.size(); ++place) {
-    const bool tied = set.guesses[byBytes[place]] == set.guesses[byBytes[place - 1]];
-    set.guessOrder[byBytes[place]] =
-        tied ? set.guessOrder[byBytes[place - 1]] : static_cast<int>(place);
+    const std::size_t guess = byBytes[place], before = byBytes[place - 1];
+    const bool tied = set.guesses[guess] == set.guesses[before];
+    set.guessOrder[guess] = tied ? set.guessOrder[before] : static_cast<int>(place);
   }
 }
 

@@ -45,7 +45,7 @@ TEST(GameSet, HoldsTheGamesColoursForEveryGuessAndAnswer) {
   }
   // Byte order, with the word listed twice in one place.
   const auto order = [&set](const char* word) {
-    return set.guessOrder[set.guessId(word)];
+    return set.guessOrder[static_cast<std::size_t>(set.guessId(word))];
   };
   EXPECT_LT(order("crane"), order("geese"));
   EXPECT_LT(order("geese"), order("night"));

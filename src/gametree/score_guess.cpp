@@ -25,13 +25,11 @@ struct ByteSet {
 TurnCodes scoreGuess(const std::string& guess, const std::string& answer) {
   const std::size_t inGuess = std::min<std::size_t>(guess.size(), kWordLength);
   const std::size_t inAnswer = std::min<std::size_t>(answer.size(), kWordLength);
-  const char* const g = guess.data();
-  const char* const a = answer.data();
   TurnCodes codes;
   codes.fill(kGrey);
   unsigned matched = 0;  // bit q: answer letter q is taken by a colour
   for (std::size_t p = 0; p < std::min(inGuess, inAnswer); ++p) {
-    if (g[p] == a[p]) {
+    if (guess[p] == answer[p]) {
       codes[p] = kGreen;
       matched |= 1u << p;
     }
@@ -39,16 +37,16 @@ TurnCodes scoreGuess(const std::string& guess, const std::string& answer) {
   ByteSet unmatched;  // a quick no for most letters of the guess
   for (std::size_t q = 0; q < inAnswer; ++q) {
     if ((matched >> q & 1) == 0) {
-      unmatched.add(a[q]);
+      unmatched.add(answer[q]);
     }
   }
   // Each yellow takes the first copy of its letter that nothing has taken yet.
   for (std::size_t p = 0; p < inGuess; ++p) {
-    if (codes[p] == kGreen || !unmatched.holds(g[p])) {
+    if (codes[p] == kGreen || !unmatched.holds(guess[p])) {
       continue;
     }
     for (std::size_t q = 0; q < inAnswer; ++q) {
-      if ((matched >> q & 1) == 0 && a[q] == g[p]) {
+      if ((matched >> q & 1) == 0 && answer[q] == guess[p]) {
         codes[p] = kYellow;
         matched |= 1u << q;
         break;

@@ -2,22 +2,48 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <streambuf>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
-// Reads one line without its line end; false when no line is left.
+// Blanks around a word are no part of it: lists saved by hand or on Windows
+// (CR LF line ends) hold them, and a word that kept one could never be the
+// answer, nor be printed cleanly.
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+void trimBlanks(std::string& line) {
+  std::size_t end = line.size();
+  while (end > 0 && isBlank(line[end - 1])) {
+    --end;
+  }
+  std::size_t start = 0;
+  while (start < end && isBlank(line[start])) {
+    ++start;
+  }
+  line = line.substr(start, end - start);
+}
+
+// Reads one line without its line end and blanks; false when none is left.
 bool readLine(std::istream& newfile, std::string& line) {
   if (!std::getline(newfile, line)) {
     return false;
   }
-  // Lists written on Windows end their lines with CR LF; the CR is no part
-  // of the word and would otherwise be printed with it.
-  if (!line.empty() && line.back() == '\r') {
-    line.pop_back();
-  }
+  trimBlanks(line);
   return true;
+}
+
+// Editors on Windows may start a UTF-8 file with a byte-order mark.
+void dropByteOrderMark(std::string& line) {
+  const std::string mark = "\xEF\xBB\xBF";
+  if (line.compare(0, mark.size(), mark) == 0) {
+    line.erase(0, mark.size());
+    trimBlanks(line);
+  }
 }
 
 // Whether any line left in the input holds text once its line end is gone.
@@ -51,14 +77,27 @@ class StdioReadBuf : public std::streambuf {
   std::array<char, 4096> buffer_{};
 };
 
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
 }  // namespace
 
 WordListStatus readFiveWords(FiveWords& fiveWords, std::istream& newfile) {
+  std::unordered_set<std::string> seen;
   std::size_t slot = 0;
-  while (slot < kTableSize && readLine(newfile, fiveWords[slot])) {
-    ++slot;
+  for (; slot < kTableSize && readLine(newfile, fiveWords[slot]); ++slot) {
+    std::string& word = fiveWords[slot];
+    if (slot == 0) {
+      dropByteOrderMark(word);
+    }
+    // A word listed twice would never be announced: both copies pass every
+    // test, so the count never comes down to one.
+    if (!word.empty() && !seen.insert(word).second) {
+      word.clear();
+    }
   }
-  const bool extraText = slot == kTableSize && holdsMoreText(newfile);
+  const bool extraText = holdsMoreText(newfile);
   // A stream that reports failed reads does so with badbit; the plain end of
   // the input never sets it.
   if (newfile.bad()) {
@@ -68,17 +107,17 @@ WordListStatus readFiveWords(FiveWords& fiveWords, std::istream& newfile) {
 }
 
 WordListStatus readFiveWords(FiveWords& fiveWords, const char* path) {
-  // Text mode, so that a Windows C library turns CR LF into a line feed.
-  std::FILE* file = std::fopen(path, "r");
-  if (file == nullptr) {
+  // Binary mode, so that every platform reads the same bytes: a Windows C
+  // library in text mode would end the list at a stray 0x1A byte and drop
+  // CRs that Linux keeps. CRs are blanks to the loader either way.
+  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path, "rb"));
+  if (!file) {
     return WordListStatus::kUnreadable;
   }
-  StdioReadBuf buffer(file);
+  StdioReadBuf buffer(file.get());
   std::istream newfile(&buffer);
   const WordListStatus status = readFiveWords(fiveWords, newfile);
-  const bool readFailed = std::ferror(file) != 0;
-  std::fclose(file);
-  return readFailed ? WordListStatus::kUnreadable : status;
+  return std::ferror(file.get()) != 0 ? WordListStatus::kUnreadable : status;
 }
 
 WordListStatus readFiveWords(FiveWords& fiveWords) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ios>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -41,17 +42,57 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ReadFiveWordsTest : public testing::TestWithParam<ReadCase> {};
+// A folder of its own in the temporary folder, removed at the end.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    // A new folder of a name no other run has taken: create_directory fails
+    // on a name that exists, so the loop tries the next.
+    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+    for (long long n = 0; path_.empty(); ++n) {
+      const fs::path name =
+          fs::temp_directory_path() /
+          ("fiveletter-" + std::to_string(tick) + "-" + std::to_string(n));
+      if (fs::create_directory(name)) {
+        path_ = name;
+      }
+    }
+  }
+  ~ScratchFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
 
-TEST_P(ReadFiveWordsTest, FillsSlotsInFileOrder) {
-  const ReadCase& c = GetParam();
-  std::istringstream newfile(c.file);
-  FiveWords table;
-  EXPECT_EQ(readFiveWords(table, newfile), c.status);
+ private:
+  fs::path path_;
+};
+
+void expectSlots(const FiveWords& table, const ReadCase& c) {
   for (const auto& [slot, word] : c.slots) {
     EXPECT_EQ(table[slot], word) << "slot " << slot;
   }
 }
+
+class ReadFiveWordsTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadFiveWordsTest, FillsSlotsInFileOrderFromAStream) {
+  std::istringstream newfile(GetParam().file);
+  FiveWords table;
+  EXPECT_EQ(readFiveWords(table, newfile), GetParam().status);
+  expectSlots(table, GetParam());
+}
+
+TEST_P(ReadFiveWordsTest, FillsSlotsInFileOrderFromAFile) {
+  const ScratchFolder folder;
+  const std::string path = (folder.path() / kWordListName).string();
+  std::ofstream(path, std::ios::binary) << GetParam().file;
+  ASSERT_EQ(fs::file_size(path), GetParam().file.size());
+  FiveWords table;
+  EXPECT_EQ(readFiveWords(table, path.c_str()), GetParam().status);
+  expectSlots(table, GetParam());
+}
+
+// Files whose end falls just before, at and after the loader's 4096-byte
+// reads: 682 lines of six bytes, then a last line of 3, 4 or 5 bytes.
+const std::string k682Lines = manyWords(682);
 
 const ReadCase kCases[] = {
     {"Empty", "", WordListStatus::kLoaded, {{0, ""}, {kTableSize - 1, ""}}},
@@ -71,14 +112,55 @@ const ReadCase kCases[] = {
      "crane\r\nslate\r\n\r\nalert\r",
      WordListStatus::kLoaded,
      {{0, "crane"}, {1, "slate"}, {2, ""}, {3, "alert"}}},
-    {"OnlyOneCarriageReturnRemoved",
+    {"EveryCarriageReturnRemoved",
      "crane\r\r\n",
      WordListStatus::kLoaded,
-     {{0, "crane\r"}}},
+     {{0, "crane"}}},
+    {"BlanksAroundWords",
+     " crane\nslate \t\n\v\f \r\n\tgeese\f\nfu zzy\n",
+     WordListStatus::kLoaded,
+     {{0, "crane"}, {1, "slate"}, {2, ""}, {3, "geese"}, {4, "fu zzy"}}},
+    {"ByteOrderMark",
+     "\xEF\xBB\xBF"
+     "crane\n\xEF\xBB\xBF"
+     "slate\n",
+     WordListStatus::kLoaded,
+     {{0, "crane"},
+      {1,
+       "\xEF\xBB\xBF"
+       "slate"}}},  // only at the start of the file
+    {"ByteOrderMarkAndBlanks",
+     "\xEF\xBB\xBF  crane\n",
+     WordListStatus::kLoaded,
+     {{0, "crane"}}},
+    {"WordListedTwice",
+     "crane\nslate\n crane\r\ngeese\ncrane\n",
+     WordListStatus::kLoaded,
+     {{0, "crane"}, {1, "slate"}, {2, ""}, {3, "geese"}, {4, ""}}},
+    {"ControlZIsAByte",
+     "crane\n\x1a\nslate\x1a\ngeese\n",
+     WordListStatus::kLoaded,
+     {{0, "crane"}, {1, "\x1a"}, {2, "slate\x1a"}, {3, "geese"}}},
     {"StoredAsRead",
      "CRANE\nSlate\nab\ncranes\n",
      WordListStatus::kLoaded,
      {{0, "CRANE"}, {1, "Slate"}, {2, "ab"}, {3, "cranes"}}},
+    {"File4095Bytes",
+     k682Lines + "xyz",
+     WordListStatus::kLoaded,
+     {{681, "aabaf"}, {682, "xyz"}}},
+    {"File4096Bytes",
+     k682Lines + "wxyz",
+     WordListStatus::kLoaded,
+     {{682, "wxyz"}, {683, ""}}},
+    {"File4097Bytes",
+     k682Lines + "vwxyz",
+     WordListStatus::kLoaded,
+     {{682, "vwxyz"}, {683, ""}}},
+    {"WordAcrossByte4096",
+     k682Lines + "zzzzz\nzzzzy\n",
+     WordListStatus::kLoaded,
+     {{682, "zzzzz"}, {683, "zzzzy"}, {684, ""}}},
     {"FullFile",
      manyWords(kTableSize),
      WordListStatus::kLoaded,
@@ -109,24 +191,11 @@ class ReadFiveWordsFileTest : public testing::Test {
  protected:
   void SetUp() override {
     home_ = fs::current_path();
-    // A new folder of a name no other run has taken: create_directory fails
-    // on a name that exists, so the loop tries the next.
-    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    for (long long n = 0; scratch_.empty(); ++n) {
-      const fs::path name =
-          fs::temp_directory_path() /
-          ("fiveletter-" + std::to_string(tick) + "-" + std::to_string(n));
-      if (fs::create_directory(name)) {
-        scratch_ = name;
-      }
-    }
-    fs::current_path(scratch_);
+    fs::current_path(scratch_.path());
   }
-  void TearDown() override {
-    fs::current_path(home_);
-    fs::remove_all(scratch_);
-  }
-  fs::path home_, scratch_;
+  void TearDown() override { fs::current_path(home_); }
+  fs::path home_;
+  ScratchFolder scratch_;
 };
 
 TEST_F(ReadFiveWordsFileTest, ReadsTheFileInTheCurrentFolder) {
@@ -147,6 +216,35 @@ TEST_F(ReadFiveWordsFileTest, FolderIsUnreadable) {
   fs::create_directory(kWordListName);
   FiveWords table;
   EXPECT_EQ(readFiveWords(table), WordListStatus::kUnreadable);
+}
+
+// A stream whose source fails after `good` bytes, as a disk can.
+class FailingSource : public std::streambuf {
+ public:
+  explicit FailingSource(std::string good) : good_(std::move(good)) {}
+
+ protected:
+  int_type underflow() override {
+    if (given_) {
+      throw std::ios_base::failure("read error");
+    }
+    given_ = true;
+    setg(good_.data(), good_.data(), good_.data() + good_.size());
+    return good_.empty() ? underflow() : traits_type::to_int_type(good_[0]);
+  }
+
+ private:
+  std::string good_;
+  bool given_ = false;
+};
+
+TEST(ReadFiveWords, StreamThatGoesBadIsUnreadable) {
+  for (const char* good : {"", "crane\n", "crane\nsla"}) {
+    FailingSource source(good);
+    std::istream newfile(&source);
+    FiveWords table;
+    EXPECT_EQ(readFiveWords(table, newfile), WordListStatus::kUnreadable) << good;
+  }
 }
 
 }  // namespace

@@ -6,11 +6,13 @@ pipes the typed input into it, and compares standard output and the exit
 status byte for byte.
 
 Usage: session_test.py [--run-with EMULATOR] [--crlf] PATH_TO_FIVELETTER [SHIPPED_LIST]
-  --run-with  runs the binary under EMULATOR (wine for a Windows build)
+  --run-with  runs the binary under EMULATOR, a command and its arguments
+              separated by spaces (setarch x86_64 -R wine for a Windows build)
   --crlf      expects CR LF line ends, as Windows text mode writes them
 """
 import argparse
 import os
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -149,7 +151,7 @@ def main():
     parser.add_argument("binary")
     parser.add_argument("shipped", nargs="?")
     args = parser.parse_args()
-    command = ([args.run_with] if args.run_with else []) + [os.path.abspath(args.binary)]
+    command = shlex.split(args.run_with) + [os.path.abspath(args.binary)]
     cases = list(CASES)
     if args.shipped:
         with open(args.shipped) as f:
