@@ -5,7 +5,7 @@
 #include "gametree/score_guess.h"
 #include "ranking/sort_by_grade.h"
 #include "testing/case_name.h"
-#include "words/test_table.h"
+#include "testing/test_table.h"
 
 namespace {
 

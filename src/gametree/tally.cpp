@@ -1,11 +1,17 @@
 #include "gametree/tally.h"
 
+#include <cstdlib>
 #include <iomanip>
 #include <numeric>
 #include <sstream>
 
 void Tally::add(int guessesToWin) {
-  if (guessesToWin < 1 || guessesToWin > kTurns) {
+  // Any other count is a fault of the caller's, which must not pass for a
+  // lost game.
+  if (guessesToWin < 0 || guessesToWin > kTurns) {
+    std::abort();
+  }
+  if (guessesToWin == 0) {
     ++lost;
     return;
   }

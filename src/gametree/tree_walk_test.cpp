@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "playthrough/load_ordered.h"
-#include "playthrough/play_game.h"
+#include "testing/play_game.h"
 #include "words/live_words.h"
 
 namespace {

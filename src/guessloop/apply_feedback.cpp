@@ -20,7 +20,8 @@ bool foundElsewhere(const std::string& guess, const TurnCodes& codes,
                     std::size_t position) {
   for (std::size_t k = 0; k < lettersIn(guess); ++k) {
     const bool found = codes[k] == kGreen || codes[k] == kYellow;
-    if (k != position && found && guess[k] == guess[position]) {
+    // The letter at `position` itself is grey, so never found.
+    if (found && guess[k] == guess[position]) {
       return true;
     }
   }

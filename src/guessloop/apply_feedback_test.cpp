@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "testing/case_name.h"
-#include "words/test_table.h"
+#include "testing/test_table.h"
 
 namespace {
 

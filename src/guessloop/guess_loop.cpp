@@ -15,7 +15,7 @@ namespace {
 // Asks for a guess and warns once for every byte past the fifth; the turn
 // goes on with the first five. False when the input has ended.
 bool askGuess(std::istream& in, std::ostream& out, std::string& guess) {
-  out << "Enter your guess: " << std::flush;
+  out << kGuessPrompt << std::flush;
   std::uint64_t length = 0;
   if (!readGuess(in, guess, length)) {
     return false;
@@ -40,7 +40,7 @@ bool askCodes(std::istream& in, std::ostream& out, TurnCodes& codes) {
 
 // Announces the last candidate and waits for any token before the end.
 void announceAnswer(const std::string& word, std::istream& in, std::ostream& out) {
-  out << "\nThe answer is " << word << "\nEnter any number to continue: " << std::flush;
+  out << '\n' << kAnswerLine << word << '\n' << kClosingPrompt << std::flush;
   int ignored = 0;
   if (!readCode(in, ignored)) {
     out << '\n';

@@ -11,6 +11,11 @@
 // Turns a session plays at most, as many guesses as the game allows.
 inline constexpr int kTurns = 6;
 
+// Texts of the session that a player answers or reads the answer from.
+inline constexpr const char* kGuessPrompt = "Enter your guess: ";
+inline constexpr const char* kAnswerLine = "The answer is ";
+inline constexpr const char* kClosingPrompt = "Enter any number to continue: ";
+
 // Loads the word list from `wordList`, orders it lowest grade first, then plays up to six
 // turns: each reads a guess and its five colour codes from `in`, narrows the candidates,
 // and writes the next suggestion and the count to `out`; when one candidate is left it is

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "playthrough/tiny_list.h"
+#include "testing/tiny_list.h"
 
 namespace {
 

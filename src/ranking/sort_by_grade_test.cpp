@@ -10,7 +10,7 @@
 #include "ranking/grade_word.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"
-#include "words/test_table.h"
+#include "testing/test_table.h"
 
 namespace {
 

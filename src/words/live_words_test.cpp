@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "words/test_table.h"
+#include "testing/test_table.h"
 
 namespace {
 

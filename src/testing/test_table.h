@@ -1,6 +1,6 @@
 // Helpers for tests: small candidate tables and what is left live in them.
-#ifndef FIVELETTER_WORDS_TEST_TABLE_H_
-#define FIVELETTER_WORDS_TEST_TABLE_H_
+#ifndef FIVELETTER_TESTING_TEST_TABLE_H_
+#define FIVELETTER_TESTING_TEST_TABLE_H_
 
 #include <string>
 #include <vector>
@@ -28,4 +28,4 @@ inline std::vector<std::string> liveWords(const FiveWords& table) {
   return live;
 }
 
-#endif  // FIVELETTER_WORDS_TEST_TABLE_H_
+#endif  // FIVELETTER_TESTING_TEST_TABLE_H_

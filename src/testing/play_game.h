@@ -1,8 +1,8 @@
 // Plays one game through the guess loop itself, as a player would: the
 // guesses of an opening, then each suggestion of the assistant, typing the
 // colours the game gives them.
-#ifndef FIVELETTER_PLAYTHROUGH_PLAY_GAME_H_
-#define FIVELETTER_PLAYTHROUGH_PLAY_GAME_H_
+#ifndef FIVELETTER_TESTING_PLAY_GAME_H_
+#define FIVELETTER_TESTING_PLAY_GAME_H_
 
 #include <string>
 #include <vector>
@@ -29,4 +29,4 @@ GameResult playGame(const FiveWords& ordered, const std::string& answer,
 // next guess wins, in n + 1. A game not won within kTurns guesses is lost.
 int guessesToWin(const GameResult& game, const std::string& answer);
 
-#endif  // FIVELETTER_PLAYTHROUGH_PLAY_GAME_H_
+#endif  // FIVELETTER_TESTING_PLAY_GAME_H_

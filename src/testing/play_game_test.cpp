@@ -1,6 +1,6 @@
 // Games on a tiny list, worked out by hand, pin how games are counted: both
 // played one by one through the guess loop and all at once as a game tree.
-#include "playthrough/play_game.h"
+#include "testing/play_game.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "gametree/tree_walk.h"
-#include "playthrough/tiny_list.h"
 #include "ranking/sort_by_grade.h"
-#include "words/test_table.h"
+#include "testing/test_table.h"
+#include "testing/tiny_list.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "playthrough/play_game.h"
+#include "testing/play_game.h"
 
 #include <algorithm>
 #include <sstream>
@@ -9,10 +9,6 @@
 #include "words/live_words.h"
 
 namespace {
-
-const std::string kGuessPrompt = "Enter your guess: ";
-const std::string kClosingPrompt = "Enter any number to continue: ";
-const std::string kAnswerLine = "The answer is ";
 
 bool endsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
@@ -33,17 +29,14 @@ std::string suggestionOn(const std::string& screen) {
 // what it has written since, and types what a player would type next.
 class Player : public std::streambuf {
  public:
-  Player(const FiveWords& table, std::ostringstream& screen, const std::string& answer,
+  Player(std::ostringstream& screen, const std::string& answer,
          const std::vector<std::string>& opening)
-      : table_(table), screen_(screen), answer_(answer), opening_(opening) {}
+      : screen_(screen), answer_(answer), opening_(opening) {}
 
   const GameResult& result() const { return result_; }
 
  protected:
   int_type underflow() override {
-    if (!holdsWord(table_, answer_)) {
-      result_.answerRuledOut = true;
-    }
     const std::string shown = screen_.str();
     screen_.str("");
     typed_ = respond(shown);
@@ -54,7 +47,8 @@ class Player : public std::streambuf {
  private:
   std::string respond(const std::string& shown) {
     if (endsWith(shown, kClosingPrompt)) {
-      const std::size_t start = shown.rfind(kAnswerLine) + kAnswerLine.size();
+      const std::string answerLine = kAnswerLine;
+      const std::size_t start = shown.rfind(answerLine) + answerLine.size();
       result_.announced = shown.substr(start, shown.find('\n', start) - start);
       return "0\n";
     }
@@ -72,7 +66,6 @@ class Player : public std::streambuf {
     return line + "\n";
   }
 
-  const FiveWords& table_;
   std::ostringstream& screen_;
   const std::string answer_;
   const std::vector<std::string> opening_;
@@ -86,10 +79,11 @@ GameResult playGame(const FiveWords& ordered, const std::string& answer,
                     const std::vector<std::string>& opening) {
   FiveWords table = ordered;
   std::ostringstream screen;
-  Player player(table, screen, answer, opening);
+  Player player(screen, answer, opening);
   std::istream in(&player);
   playTurns(table, countLiveWords(table), in, screen);
   GameResult result = player.result();
+  // Elimination only blanks slots: an answer ever ruled out is missing now.
   if (!holdsWord(table, answer)) {
     result.answerRuledOut = true;
   }

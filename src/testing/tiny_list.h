@@ -1,10 +1,10 @@
 // For tests: a tiny word list whose games are worked out by hand in
 // play_game_test.cpp.
-#ifndef FIVELETTER_PLAYTHROUGH_TINY_LIST_H_
-#define FIVELETTER_PLAYTHROUGH_TINY_LIST_H_
+#ifndef FIVELETTER_TESTING_TINY_LIST_H_
+#define FIVELETTER_TESTING_TINY_LIST_H_
 
 #include "ranking/sort_by_grade.h"
-#include "words/test_table.h"
+#include "testing/test_table.h"
 
 // Seven words that differ only in their first letter, and crane. Ordered by
 // grade they are tight (its second t adds a fifteenth), wight, fight, bight,
@@ -16,4 +16,4 @@ inline FiveWords tinyList() {
   return table;
 }
 
-#endif  // FIVELETTER_PLAYTHROUGH_TINY_LIST_H_
+#endif  // FIVELETTER_TESTING_TINY_LIST_H_
