@@ -1,16 +1,35 @@
 // Plays the whole assistant in-process on arbitrary bytes (see fuzz_input.h):
-// loading, the start-up ordering and up to six turns.
+// loading, the start-up ordering and up to six turns, watched by the oracle
+// (see fuzz_oracle.h) when the input asks for it.
 #include <sstream>
 
 #include "fuzz_input.h"
+#include "fuzz_oracle.h"
 #include "guessloop/guess_loop.h"
+#include "ranking/sort_by_grade.h"
+#include "words/read_five_words.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const FuzzInput input = splitFuzzInput(data, size);
   std::istringstream wordList(input.wordList);
-  std::istringstream typed(input.typed);
   std::ostringstream screen;
-  const int status = runAssistant(wordList, typed, screen);
+  unsigned char pick = 0;
+  std::string guesses;
+  int status = 0;
+  if (oracleInput(input.typed, pick, guesses)) {
+    // The oracle narrows a table of its own, loaded and ordered as the
+    // assistant's is.
+    FiveWords model;
+    std::istringstream modelList(input.wordList);
+    (void)readFiveWords(model, modelList);
+    sortByGrade(model);
+    Oracle oracle(model, true, pick, guesses, screen);
+    std::istream typed(&oracle);
+    status = runAssistant(wordList, typed, screen);
+  } else {
+    std::istringstream typed(guesses);
+    status = runAssistant(wordList, typed, screen);
+  }
   if (status != 0 && status != 1) {
     __builtin_trap();
   }

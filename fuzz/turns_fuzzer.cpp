@@ -1,10 +1,12 @@
 // Plays the turns alone on arbitrary bytes (see fuzz_input.h): the table is
-// loaded from the input and played in file order. The start-up ordering runs
-// the same loop whatever the input and costs far more than the turns, so
-// leaving it to the whole-program target lets this one try many more inputs.
+// loaded from the input and played in file order, watched by the oracle (see
+// fuzz_oracle.h) when the input asks for it. The start-up ordering runs the
+// same loop whatever the input and costs far more than the turns, so leaving
+// it to the whole-program target lets this one try many more inputs.
 #include <sstream>
 
 #include "fuzz_input.h"
+#include "fuzz_oracle.h"
 #include "guessloop/guess_loop.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"
@@ -12,14 +14,22 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const FuzzInput input = splitFuzzInput(data, size);
   std::istringstream wordList(input.wordList);
-  std::istringstream typed(input.typed);
   std::ostringstream screen;
   FiveWords fiveWords;
   if (readFiveWords(fiveWords, wordList) == WordListStatus::kUnreadable) {
     __builtin_trap();  // a string stream never fails to read
   }
   const int remaining = countLiveWords(fiveWords);
-  playTurns(fiveWords, remaining, typed, screen);
+  unsigned char pick = 0;
+  std::string guesses;
+  if (oracleInput(input.typed, pick, guesses)) {
+    Oracle oracle(fiveWords, false, pick, guesses, screen);  // watches the table itself
+    std::istream typed(&oracle);
+    playTurns(fiveWords, remaining, typed, screen);
+  } else {
+    std::istringstream typed(guesses);
+    playTurns(fiveWords, remaining, typed, screen);
+  }
   if (countLiveWords(fiveWords) > remaining) {
     __builtin_trap();  // a turn never brings a word back
   }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ranking/grade_word.h"
+#include "testing/test_table.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"
-#include "testing/test_table.h"
 
 namespace {
 

@@ -77,6 +77,9 @@ const EliminateCase kCases[] = {
     {"EmptyRangeKeepFoundRemovesAll", {"crane", "slate"}, 'a', 3, 3, false, 2, {}},
     // Only the five letters count: a sixth byte is printed but never tested.
     {"SixthByteIgnored", {"cranes", "slate"}, 's', 0, 5, true, 1, {"cranes"}},
+    // A range past the fifth position still examines only positions 0 to 4.
+    {"RangePastFiveStopsAtFive", {"cranes", "slate"}, 's', 0, 6, true, 1, {"cranes"}},
+    {"RangePastFiveKeepFound", {"cranes", "slate"}, 's', 5, 7, false, 2, {}},
     // Positions past the end of a short word hold no letter.
     {"ShortWordHasNoLetterPastEnd", {"ca", "crane"}, 'e', 4, 5, false, 1, {"crane"}},
     {"ShortWordAnywhere", {"ca", "crane"}, 'n', 0, 5, true, 1, {"ca"}},

@@ -113,6 +113,19 @@ CASES = [
      + ASK + suggest("stale", 2) + GUESS + "\n", 0),
     ("capital letters only match capitals", "CRANE\ncrane\n", "crane 1 1 1 1 1\n0",
      ASK + answer("crane"), 0),
+    # Lists as editors save them: each word must still be one that can win.
+    ("a byte-order mark is no part of the first word", "\xef\xbb\xbfcynic\nfuzzy\n",
+     "cynic 1 1 1 1 1\n0\n", ASK + answer("cynic"), 0),
+    ("blanks around a word are no part of it", " cynic\t\nfuzzy \n\f\n",
+     "cynic 1 1 1 1 1\n0\n", ASK + answer("cynic"), 0),
+    ("a trailing blank is not printed", "fuzzy \njazzy\ncivic\n", "xxxxx 0 0 0 0 0\n",
+     ASK + suggest("fuzzy", 3) + GUESS + "\n", 0),
+    ("every carriage return is a blank", "cynic\r\r\nfuzzy\r\n",
+     "cynic 1 1 1 1 1\n0\n", ASK + answer("cynic"), 0),
+    ("a word listed twice is one candidate", "crane\nslate\ncrane\n",
+     "crane 1 1 1 1 1\n0\n", ASK + answer("crane"), 0),
+    ("a control-Z byte is a byte like any other", "fuzzy\n\x1a\njazzy\n",
+     "xxxxx 0 0 0 0 0\n", ASK + suggest("\x1a", 3) + GUESS + "\n", 0),
 ]
 
 
@@ -137,8 +150,8 @@ def run(command, words, typed):
         if words is FOLDER:
             os.mkdir(path)
         elif words is not MISSING:
-            with open(path, "w", newline="") as f:
-                f.write(words)
+            with open(path, "wb") as f:
+                f.write(words.encode("latin-1"))
         done = subprocess.run(command, cwd=scratch, input=typed.encode("latin-1"),
                               stdout=subprocess.PIPE, timeout=60)
         return done.stdout, done.returncode
