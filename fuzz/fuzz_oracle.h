@@ -99,7 +99,8 @@ class Oracle : public std::streambuf {
 
 // Reads the typed part of an input: true, with the answer's byte and the
 // guesses, for the oracle; false, with the bytes to type, for typing as is.
-inline bool oracleInput(const std::string& typed, unsigned char& pick, std::string& rest) {
+inline bool oracleInput(const std::string& typed, unsigned char& pick,
+                        std::string& rest) {
   if (typed.empty() || typed[0] == '!') {
     rest = typed.empty() ? "" : typed.substr(1);
     return false;
