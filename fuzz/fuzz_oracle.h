@@ -36,8 +36,18 @@ class Oracle : public std::streambuf {
 
   bool armed() const { return !answer_.empty(); }
 
+  // Checks what the assistant wrote after the last prompt, once it is done.
+  void finish() const {
+    if (armed()) {
+      check(screen_.str());
+    }
+  }
+
  protected:
   int_type underflow() override {
+    if (!armed()) {
+      return traits_type::eof();  // no live word to be the answer
+    }
     check(screen_.str());
     screen_.str("");
     std::string guess;
@@ -63,11 +73,11 @@ class Oracle : public std::streambuf {
     if (std::find(table_.begin(), table_.end(), answer_) == table_.end()) {
       __builtin_trap();  // the true colours ruled the answer out
     }
-    const std::string answerLine = kAnswerLine;
-    const std::size_t announced = shown.rfind(answerLine);
-    if (announced != std::string::npos &&
-        shown.compare(announced + answerLine.size(), answer_.size() + 1,
-                      answer_ + "\n") != 0) {
+    // The answer is announced as "\nThe answer is word\n" and the closing
+    // prompt; a list word may hold those texts too, so only the end counts.
+    const std::string closing = kClosingPrompt;
+    const std::string announced = kAnswerLine + answer_ + "\n" + closing;
+    if (endsWith(shown, closing) && !endsWith(shown, announced)) {
       __builtin_trap();  // a word other than the answer announced
     }
     const std::string count = countBeforePrompt(shown);
@@ -76,12 +86,16 @@ class Oracle : public std::streambuf {
     }
   }
 
+  static bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  }
+
   // The count of a turn's report, "word\n\ncount\n\n" and the next guess
   // prompt; empty when `shown` does not end that way.
   static std::string countBeforePrompt(const std::string& shown) {
     const std::string tail = std::string("\n\n") + kGuessPrompt;
-    if (shown.size() <= tail.size() ||
-        shown.compare(shown.size() - tail.size(), tail.size(), tail) != 0) {
+    if (shown.size() <= tail.size() || !endsWith(shown, tail)) {
       return "";
     }
     const std::size_t end = shown.size() - tail.size();

@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Oracle oracle(model, true, pick, guesses, screen);
     std::istream typed(&oracle);
     status = runAssistant(wordList, typed, screen);
+    oracle.finish();
   } else {
     std::istringstream typed(guesses);
     status = runAssistant(wordList, typed, screen);

@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Oracle oracle(fiveWords, false, pick, guesses, screen);  // watches the table itself
     std::istream typed(&oracle);
     playTurns(fiveWords, remaining, typed, screen);
+    oracle.finish();
   } else {
     std::istringstream typed(guesses);
     playTurns(fiveWords, remaining, typed, screen);
