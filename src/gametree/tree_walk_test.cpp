@@ -76,31 +76,34 @@ TEST_P(TreeWalkTest, MatchesEveryGameThroughTheGuessLoop) {
 
 // Games won in 1 to 6, games lost, guesses of games won.
 const OpeningCase kOpenings[] = {
-    // The best first guess, two more of common letters, one with a repeated
-    // letter, and the assistant's own first suggestion.
-    {"slant", {"slant"}, {{1, 130, 524, 750, 588, 252}, 66, 9285}},
-    {"crane", {"crane"}, {{1, 141, 537, 733, 521, 229}, 149, 8805}},
-    {"geese", {"geese"}, {{1, 51, 251, 559, 622, 496}, 331, 9178}},
-    {"fuzzy", {"fuzzy"}, {{1, 31, 170, 422, 617, 609}, 461, 9000}},
-    {"slate", {"slate"}, {{1, 148, 560, 726, 527, 250}, 99, 9016}},
-    // Two guesses: the best pair of the list, fresh letters, a second guess
-    // the list lacks (roipe), the same guess twice, and rare letters.
-    {"first_clamp", {"first", "clamp"}, {{1, 24, 731, 973, 466, 109}, 7, 9118}},
-    {"slant_crimp", {"slant", "crimp"}, {{1, 29, 814, 984, 398, 72}, 13, 8859}},
-    {"crane_doubt", {"crane", "doubt"}, {{1, 26, 860, 846, 409, 114}, 55, 8746}},
-    {"slant_roipe", {"slant", "roipe"}, {{1, 28, 1001, 872, 297, 80}, 32, 8513}},
-    {"slate_slate", {"slate", "slate"}, {{1, 30, 118, 560, 726, 527}, 349, 9447}},
-    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 7, 69, 287, 556, 687}, 704, 8272}},
+    // The best first guess, two more of common letters, one the list lacks
+    // with a repeated letter (geese, a plural), and the assistant's own first
+    // suggestion.
+    {"slant", {"slant"}, {{1, 130, 509, 725, 605, 274}, 67, 9357}},
+    {"crane", {"crane"}, {{1, 140, 544, 726, 546, 222}, 132, 8879}},
+    {"geese", {"geese"}, {{0, 49, 253, 551, 626, 507}, 325, 9233}},
+    {"fuzzy", {"fuzzy"}, {{1, 32, 170, 425, 619, 609}, 455, 9024}},
+    {"slate", {"slate"}, {{1, 148, 553, 726, 533, 254}, 96, 9049}},
+    // Two guesses: the best pair of the list, the best second guess after
+    // slant, fresh letters, a second guess the list lacks (roipe), the same
+    // guess twice, and rare letters.
+    {"trend_clamp", {"trend", "clamp"}, {{1, 30, 802, 997, 411, 67}, 3, 8912}},
+    {"slant_biped", {"slant", "biped"}, {{1, 33, 835, 932, 409, 87}, 14, 8867}},
+    {"slant_crimp", {"slant", "crimp"}, {{1, 33, 812, 979, 396, 75}, 15, 8849}},
+    {"crane_doubt", {"crane", "doubt"}, {{1, 26, 861, 859, 412, 113}, 39, 8810}},
+    {"slant_roipe", {"slant", "roipe"}, {{1, 32, 1002, 866, 299, 81}, 30, 8516}},
+    {"slate_slate", {"slate", "slate"}, {{1, 31, 117, 553, 726, 533}, 350, 9454}},
+    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 8, 70, 283, 580, 678}, 691, 8327}},
     // Three guesses.
     {"slant_crimp_godly",
      {"slant", "crimp", "godly"},
-     {{1, 29, 393, 1291, 504, 82}, 11, 9414}},
+     {{1, 33, 393, 1291, 503, 79}, 11, 9399}},
     {"crane_tulip_bossy",
      {"crane", "tulip", "bossy"},
-     {{1, 26, 530, 1123, 503, 100}, 28, 9250}},
+     {{1, 26, 534, 1121, 512, 92}, 25, 9251}},
     {"geese_vivid_pupil",
      {"geese", "vivid", "pupil"},
-     {{1, 13, 77, 548, 829, 538}, 305, 9823}},
+     {{0, 10, 74, 550, 818, 553}, 306, 9850}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, TreeWalkTest, testing::ValuesIn(kOpenings),
