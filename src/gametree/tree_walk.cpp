@@ -125,34 +125,44 @@ void TreeWalker::playGuess(const Universe& universe, const Block* live,
 void TreeWalker::endTurn(const Universe& universe, const Block* live,
                          const std::uint64_t* answers, std::size_t count, int turn) {
   const FirstBits bits = firstBits(live, universe.blocks());
-  if (bits.count == 0) {  // no word left: the assistant gives up
-    lose(count);
-  } else if (bits.count == 1) {  // announced; the player types it next
-    const int announced = set_.guessWord[universe.id(bits.first)];
-    for (std::size_t i = 0; i < count; ++i) {
-      // After the sixth guess no guess is left to type it.
-      if (set_.answerWord[answerOf(answers[i])] == announced && turn < kTurns) {
-        win(turn + 1);
-      } else {
-        lose(1);
-      }
-    }
-  } else if (turn == kTurns) {  // out of guesses
-    lose(count);
+  if (bits.count == 0 || (bits.count > 1 && turn == kTurns)) {
+    lose(count);  // no word left, or no guess left
+  } else if (bits.count == 1) {
+    announce(universe.id(bits.first), answers, count, turn);
   } else if (pending_ != nullptr && turn == static_cast<int>(opening_.size())) {
     keep(universe, live, answers, count, turn);
   } else {
-    const bool typed = turn < static_cast<int>(opening_.size());
-    const int next =
-        typed ? opening_[static_cast<std::size_t>(turn)] : universe.id(bits.first);
-    if (universe.blocks() > 2) {
-      const Universe& small = compacted(universe, live, turn);
-      playGuess(small, levels_[static_cast<std::size_t>(turn)].full.data(), answers,
-                count, turn, next);
+    playOn(universe, live, answers, count, turn, universe.id(bits.first));
+  }
+}
+
+// The assistant announces its one word left; the player types it next.
+void TreeWalker::announce(std::uint16_t word, const std::uint64_t* answers,
+                          std::size_t count, int turn) {
+  const int announced = set_.guessWord[word];
+  for (std::size_t i = 0; i < count; ++i) {
+    // After the sixth guess no guess is left to type it.
+    if (set_.answerWord[answerOf(answers[i])] == announced && turn < kTurns) {
+      win(turn + 1);
     } else {
-      playGuess(universe, live, answers, count, turn, next);
+      lose(1);
     }
   }
+}
+
+// The player types the opening's next guess, or else the suggestion.
+void TreeWalker::playOn(const Universe& universe, const Block* live,
+                        const std::uint64_t* answers, std::size_t count, int turn,
+                        int suggestion) {
+  const bool typed = turn < static_cast<int>(opening_.size());
+  const int next = typed ? opening_[static_cast<std::size_t>(turn)] : suggestion;
+  if (universe.blocks() <= 2) {
+    playGuess(universe, live, answers, count, turn, next);
+    return;
+  }
+  const Universe& small = compacted(universe, live, turn);
+  playGuess(small, levels_[static_cast<std::size_t>(turn)].full.data(), answers, count,
+            turn, next);
 }
 
 // A branch of a big universe plays on a universe of its own live words only,

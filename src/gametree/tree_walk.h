@@ -70,6 +70,10 @@ class TreeWalker {
                  const std::uint64_t* answers, std::size_t count, int turn, int guess);
   void endTurn(const Universe& universe, const Block* live, const std::uint64_t* answers,
                std::size_t count, int turn);
+  void announce(std::uint16_t word, const std::uint64_t* answers, std::size_t count,
+                int turn);
+  void playOn(const Universe& universe, const Block* live, const std::uint64_t* answers,
+              std::size_t count, int turn, int suggestion);
   void keep(const Universe& universe, const Block* live, const std::uint64_t* answers,
             std::size_t count, int turn);
   const Universe& compacted(const Universe& universe, const Block* live, int turn);
