@@ -15,7 +15,7 @@ namespace {
 const GameSet& shippedSet() {
   static const GameSet set = [] {
     FiveWords ordered;
-    if (!loadOrdered(FIVELETTER_SHIPPED_LIST, ordered)) {
+    if (loadOrdered(FIVELETTER_SHIPPED_LIST, ordered) == WordListStatus::kUnreadable) {
       std::abort();
     }
     return makeGameSet(ordered, nullptr, {}, 1);
@@ -25,7 +25,7 @@ const GameSet& shippedSet() {
 
 void BM_MakeGameSet(benchmark::State& state) {
   FiveWords ordered;
-  if (!loadOrdered(FIVELETTER_SHIPPED_LIST, ordered)) {
+  if (loadOrdered(FIVELETTER_SHIPPED_LIST, ordered) == WordListStatus::kUnreadable) {
     std::abort();
   }
   for (auto _ : state) {

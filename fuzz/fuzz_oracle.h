@@ -16,6 +16,7 @@
 #include "gametree/score_guess.h"
 #include "guessloop/apply_feedback.h"
 #include "guessloop/guess_loop.h"
+#include "testing/ends_with.h"
 #include "words/live_words.h"
 
 class Oracle : public std::streambuf {
@@ -84,11 +85,6 @@ class Oracle : public std::streambuf {
     if (!count.empty() && count != std::to_string(countLiveWords(table_))) {
       __builtin_trap();  // the count printed is not the number of live words
     }
-  }
-
-  static bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
   }
 
   // The count of a turn's report, "word\n\ncount\n\n" and the next guess

@@ -3,10 +3,9 @@
 lines of SCOWL, WordNet and SUBTLEX-US for a few dozen words), with the
 committed exclusions, not-base and additions files, so that neither scowl, nor
 WordNet, nor npm needs to be installed."""
-import importlib.machinery
-import importlib.util
 import io
 import os
+import types
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -14,11 +13,13 @@ FIXTURE = os.path.join(HERE, "testdata", "wordlist")
 
 
 def load_builder():
-    loader = importlib.machinery.SourceFileLoader(
-        "make_wordlist", os.path.join(HERE, "make-wordlist"))
-    spec = importlib.util.spec_from_loader(loader.name, loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    """The builder as a module: it is a script without a .py name, so its
+    source is run into a fresh module rather than imported."""
+    path = os.path.join(HERE, "make-wordlist")
+    module = types.ModuleType("make_wordlist")
+    module.__file__ = path
+    with open(path, encoding="utf-8") as f:
+        exec(compile(f.read(), path, "exec"), module.__dict__)
     return module
 
 

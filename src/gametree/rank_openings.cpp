@@ -123,8 +123,11 @@ std::vector<int> openingWords(const std::vector<RankedOpening>& ranked) {
 }  // namespace
 
 bool ranksBefore(const GameSet& set, const RankedOpening& a, const RankedOpening& b) {
-  if (playsBetter(a.tally, b.tally) || playsBetter(b.tally, a.tally)) {
-    return playsBetter(a.tally, b.tally);
+  if (playsBetter(a.tally, b.tally)) {
+    return true;
+  }
+  if (playsBetter(b.tally, a.tally)) {
+    return false;
   }
   const std::size_t common = std::min(a.opening.size(), b.opening.size());
   for (std::size_t i = 0; i < common; ++i) {

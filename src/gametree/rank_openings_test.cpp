@@ -17,7 +17,7 @@ namespace {
 // pair to the end, big enough for losses and ties.
 FiveWords smallList() {
   FiveWords shipped;
-  EXPECT_TRUE(loadOrdered(FIVELETTER_SHIPPED_LIST, shipped));
+  EXPECT_EQ(loadOrdered(FIVELETTER_SHIPPED_LIST, shipped), WordListStatus::kLoaded);
   FiveWords small;
   std::size_t next = 0;
   for (std::size_t slot = 0; slot < kTableSize; slot += 50) {

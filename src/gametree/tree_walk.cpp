@@ -11,9 +11,11 @@ std::size_t answerOf(std::uint64_t keyed) {
   return static_cast<std::size_t>(keyed & kAnswerBits);
 }
 
-// The ids of the members of `live`, in table order.
-void liveIds(const Universe& universe, const Block* live,
-             std::vector<std::uint16_t>& ids) {
+// Builds `own`, a universe of the members of `live` only, and sets `all` to
+// every member of it; `ids` is scratch space.
+void ownUniverse(const GameSet& set, const Universe& universe, const Block* live,
+                 std::vector<std::uint16_t>& ids, Universe& own,
+                 std::vector<Block>& all) {
   ids.clear();
   for (std::size_t block = 0; block < universe.blocks(); ++block) {
     for (Block bits = live[block]; bits != 0; bits &= bits - 1) {
@@ -21,6 +23,9 @@ void liveIds(const Universe& universe, const Block* live,
       ids.push_back(universe.id(block * 64 + bit));
     }
   }
+  own.build(set.words, set.letters, ids.data(), ids.size());
+  all.resize(own.blocks());
+  own.fill(all.data());
 }
 
 Pending everyGame(const GameSet& set) {
@@ -35,8 +40,8 @@ Pending everyGame(const GameSet& set) {
 
 Prefix playPrefix(const GameSet& set, const std::vector<int>& opening) {
   Prefix prefix{opening, Tally{}, {}};
-  prefix.pending.push_back(everyGame(set));
   if (opening.empty()) {
+    prefix.pending.push_back(everyGame(set));
     return prefix;
   }
   // Plays the opening's last guess after the guesses before it, and keeps
@@ -170,10 +175,7 @@ void TreeWalker::playOn(const Universe& universe, const Block* live,
 const Universe& TreeWalker::compacted(const Universe& universe, const Block* live,
                                       int turn) {
   Level& level = levels_[static_cast<std::size_t>(turn)];
-  liveIds(universe, live, level.ids);
-  level.compact.build(set_.words, set_.letters, level.ids.data(), level.ids.size());
-  level.full.resize(level.compact.blocks());
-  level.compact.fill(level.full.data());
+  ownUniverse(set_, universe, live, level.ids, level.compact, level.full);
   return level.compact;
 }
 
@@ -181,17 +183,12 @@ void TreeWalker::keep(const Universe& universe, const Block* live,
                       const std::uint64_t* answers, std::size_t count, int turn) {
   Pending branch{{}, {}, std::vector<std::uint64_t>(answers, answers + count), turn};
   std::vector<std::uint16_t> ids;
-  liveIds(universe, live, ids);
-  branch.universe.build(set_.words, set_.letters, ids.data(), ids.size());
-  branch.live.resize(branch.universe.blocks());
-  branch.universe.fill(branch.live.data());
+  ownUniverse(set_, universe, live, ids, branch.universe, branch.live);
   pending_->push_back(std::move(branch));
 }
 
-void TreeWalker::win(int guesses, std::size_t games) {
-  for (std::size_t i = 0; i < games; ++i) {
-    tally_->add(guesses);
-  }
+void TreeWalker::win(int guesses) {
+  tally_->add(guesses);
 }
 
 void TreeWalker::lose(std::size_t games) {

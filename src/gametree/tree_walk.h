@@ -77,7 +77,7 @@ class TreeWalker {
   void keep(const Universe& universe, const Block* live, const std::uint64_t* answers,
             std::size_t count, int turn);
   const Universe& compacted(const Universe& universe, const Block* live, int turn);
-  void win(int guesses, std::size_t games = 1);
+  void win(int guesses);
   void lose(std::size_t games);
 
   const GameSet& set_;

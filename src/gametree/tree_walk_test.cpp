@@ -29,7 +29,7 @@ void PrintTo(const OpeningCase& c, std::ostream* os) {
 class TreeWalkTest : public testing::TestWithParam<OpeningCase> {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(loadOrdered(FIVELETTER_SHIPPED_LIST, ordered_));
+    ASSERT_EQ(loadOrdered(FIVELETTER_SHIPPED_LIST, ordered_), WordListStatus::kLoaded);
     ASSERT_EQ(countLiveWords(ordered_), static_cast<int>(kTableSize));
   }
   static FiveWords ordered_;

@@ -1,12 +1,11 @@
 #include "playthrough/load_ordered.h"
 
 #include "ranking/sort_by_grade.h"
-#include "words/read_five_words.h"
 
-bool loadOrdered(const std::string& path, FiveWords& ordered) {
-  if (readFiveWords(ordered, path.c_str()) == WordListStatus::kUnreadable) {
-    return false;
+WordListStatus loadOrdered(const std::string& path, FiveWords& ordered) {
+  const WordListStatus status = readFiveWords(ordered, path.c_str());
+  if (status != WordListStatus::kUnreadable) {
+    sortByGrade(ordered);
   }
-  sortByGrade(ordered);
-  return true;
+  return status;
 }

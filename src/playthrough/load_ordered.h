@@ -5,9 +5,10 @@
 #include <string>
 
 #include "words/five_words.h"
+#include "words/read_five_words.h"
 
 // Reads the word list at `path` into `ordered`, which must be blank, and
-// orders it; false when it cannot be read.
-bool loadOrdered(const std::string& path, FiveWords& ordered);
+// orders it unless it cannot be read; returns how loading went.
+[[nodiscard]] WordListStatus loadOrdered(const std::string& path, FiveWords& ordered);
 
 #endif  // FIVELETTER_PLAYTHROUGH_LOAD_ORDERED_H_

@@ -5,8 +5,8 @@
 #include "gametree/rank_openings.h"
 #include "gametree/tree_walk.h"
 #include "guessloop/guess_loop.h"
+#include "playthrough/load_ordered.h"
 #include "playthrough/read_answers.h"
-#include "ranking/sort_by_grade.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"
 
@@ -52,12 +52,8 @@ std::vector<RankedOpening> ranked(const PlaythroughRequest& request, const GameS
 // Loads and orders the list; false, after the assistant's own message, when
 // it cannot be played.
 bool loadList(const std::string& listPath, FiveWords& ordered, std::ostream& err) {
-  const WordListStatus status = readFiveWords(ordered, listPath.c_str());
-  if (!reportWordList(status, countLiveWords(ordered), err)) {
-    return false;
-  }
-  sortByGrade(ordered);
-  return true;
+  const WordListStatus status = loadOrdered(listPath, ordered);
+  return reportWordList(status, countLiveWords(ordered), err);
 }
 
 // Reads the answers file; returns the exit status on failure, else 0.
@@ -91,9 +87,10 @@ void runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
   if (request.mode == Mode::kRows) {
     TreeWalker walker(set);
     for (const Opening& opening : request.openings) {
+      const std::vector<int> ids = guessIds(set, opening);
       Tally tally;
-      walker.playOpening(guessIds(set, opening), tally);
-      printRow(out, named(set, guessIds(set, opening)), tally);
+      walker.playOpening(ids, tally);
+      printRow(out, named(set, ids), tally);
     }
     return;
   }

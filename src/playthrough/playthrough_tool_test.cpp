@@ -133,7 +133,9 @@ TEST_F(PlaythroughMainTest, ListThatCannotBePlayed) {
 }
 
 TEST_F(PlaythroughMainTest, AnswersFile) {
-  write(answers_, "  night\r\n\nsight\n");  // blanks around words are no part of them
+  // As the word list: a byte-order mark and blanks around words are no part
+  // of them.
+  write(answers_, "\xEF\xBB\xBF  night\r\n\n\fsight\v\n");
   EXPECT_EQ(run({"--answers", answers_, "tight,night"}), 0);
   EXPECT_EQ(out_, std::string(kHeader) +
                       "| tight,night | 0 | 1 | 0 | 0 | 0 | 0 | 1 | 2.00 |\n");

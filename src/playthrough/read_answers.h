@@ -12,8 +12,10 @@ enum class AnswersStatus {
   kBadLine,     // a line that is not five letters a to z
 };
 
-// Reads the answers in the file at `path`, one a line, each played as a game.
-// Blanks (space, tab, CR) around a word and lines of only blanks are skipped.
+// Reads the answers in the file at `path`, one a line, each played as a game,
+// as the word list is read: the blanks around a word (space, tab, CR, vertical
+// tab, form feed) and a byte-order mark are no part of it. Lines of only
+// blanks are skipped.
 // For kBadLine, `badLine` is that line's number, counting from 1.
 AnswersStatus readAnswers(const std::string& path, std::vector<std::string>& answers,
                           std::size_t& badLine);

@@ -6,14 +6,10 @@
 
 #include "gametree/score_guess.h"
 #include "guessloop/guess_loop.h"
+#include "testing/ends_with.h"
 #include "words/live_words.h"
 
 namespace {
-
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 bool holdsWord(const FiveWords& table, const std::string& word) {
   return std::find(table.begin(), table.end(), word) != table.end();

@@ -1,0 +1,13 @@
+// For tests and fuzz targets that read what the assistant wrote.
+#ifndef FIVELETTER_TESTING_ENDS_WITH_H_
+#define FIVELETTER_TESTING_ENDS_WITH_H_
+
+#include <string>
+
+// Whether `text` ends with `tail`.
+inline bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+#endif  // FIVELETTER_TESTING_ENDS_WITH_H_
