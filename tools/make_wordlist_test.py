@@ -62,10 +62,12 @@ VERDICTS = [
     ("lying", "irregular form", "an -ing form stays a participle"),
     ("women", "irregular form", "plural of woman"),
     ("geese", "irregular form", "plural of goose"),
-    ("teeth", None, "a noun of its own (dentition)"),
+    # A headword, but only for the plural over again (a set of teeth).
+    ("teeth", "not base", "the plural of tooth, listed"),
     # The committed lists.
     ("gonna", "not base", "a spoken contraction"),
     ("saith", "not base", "an archaic form"),
+    ("techs", "not base", "a plural whose stem the levels lack"),
     ("penis", "excluded", "a word for a sexual organ"),
     ("icing", None, "an addition: a topping, not the act of icing"),
     ("media", None, "an addition: the press"),

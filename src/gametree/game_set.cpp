@@ -48,13 +48,42 @@ void orderGuesses(GameSet& set) {
   }
 }
 
+// colouringKey(scoreGuess(guess, answer)) for two words of five letters a to
+// z, the case of every pair the searches colour, in a few steps: greens
+// first, then each other letter of the guess takes a copy of it that the
+// answer has left over, or is grey.
+std::uint8_t fiveLetterKey(const std::string& guess, const std::string& answer) {
+  std::array<std::uint8_t, 26> spare{};  // the answer's letters no green takes
+  for (std::size_t p = 0; p < kWordLength; ++p) {
+    if (guess[p] != answer[p]) {
+      ++spare[static_cast<std::size_t>(answer[p] - 'a')];
+    }
+  }
+  int key = 0;
+  for (int p = 0, weight = 1; p < static_cast<int>(kWordLength); ++p, weight *= 3) {
+    const auto at = static_cast<std::size_t>(p);
+    std::uint8_t& left = spare[static_cast<std::size_t>(guess[at] - 'a')];
+    int code = kGreen;
+    if (guess[at] != answer[at]) {
+      code = left > 0 ? kYellow : kGrey;
+      left = static_cast<std::uint8_t>(left - (left > 0));
+    }
+    key += (code - kGreen) * weight;
+  }
+  return static_cast<std::uint8_t>(key);
+}
+
 // Works out the colours of one guess for every answer, and the mask tests of
 // each colouring that some answer gives it (no other is ever looked up).
 void colourGuess(GameSet& set, std::size_t guess) {
   const std::string& word = set.guesses[guess];
+  const bool wordFits = isGuess(word);
   std::array<bool, kColourings> given{};
   for (std::size_t answer = 0; answer < set.answers.size(); ++answer) {
-    const std::uint8_t key = colouringKey(scoreGuess(word, set.answers[answer]));
+    const std::string& other = set.answers[answer];
+    const std::uint8_t key = wordFits && isGuess(other)
+                                 ? fiveLetterKey(word, other)
+                                 : colouringKey(scoreGuess(word, other));
     set.colours[guess * set.answers.size() + answer] = key;
     given[key] = true;
   }

@@ -57,4 +57,20 @@ TEST(GameSet, HoldsTheGamesColoursForEveryGuessAndAnswer) {
   EXPECT_EQ(slates, 2);
 }
 
+TEST(GameSet, ColoursRepeatedLettersAndOddWordsAsTheGameDoes) {
+  // Words of five letters a to z take a shortcut; the others, scoreGuess.
+  const std::vector<std::string> words = {"geese", "eerie", "speed", "abbey", "babes",
+                                          "error", "sassy", "esses", "rover", "CRANE",
+                                          "cran",  "crane", "ee",    "crate!"};
+  FiveWords table = tableOf(words);
+  const GameSet set = makeGameSet(table, &words, {}, 2);
+  for (std::size_t g = 0; g < set.guesses.size(); ++g) {
+    for (std::size_t a = 0; a < words.size(); ++a) {
+      EXPECT_EQ(set.colouring(static_cast<int>(g), a),
+                colouringKey(scoreGuess(set.guesses[g], words[a])))
+          << set.guesses[g] << " against " << words[a];
+    }
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "gametree/tree_walk.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
@@ -26,6 +27,29 @@ void ownUniverse(const GameSet& set, const Universe& universe, const Block* live
   own.build(set.words, set.letters, ids.data(), ids.size());
   all.resize(own.blocks());
   own.fill(all.data());
+}
+
+// Sorts games keyed by colouring, as std::sort would: a branch's games come
+// in ascending answer order, and each colouring keeps that order. A counting
+// sort over the 243 colourings, for the big branches near the root where a
+// comparison sort costs the most; `scratch` is reused space.
+void sortByColouring(std::vector<std::uint64_t>& keyed,
+                     std::vector<std::uint64_t>& scratch) {
+  constexpr std::size_t kCountingFrom = 256;
+  if (keyed.size() < kCountingFrom) {
+    std::sort(keyed.begin(), keyed.end());
+    return;
+  }
+  std::array<std::size_t, kColourings + 1> start{};
+  for (const std::uint64_t game : keyed) {
+    ++start[(game >> 32) + 1];
+  }
+  std::partial_sum(start.begin(), start.end(), start.begin());
+  scratch.resize(keyed.size());
+  for (const std::uint64_t game : keyed) {
+    scratch[start[game >> 32]++] = game;
+  }
+  keyed.swap(scratch);
 }
 
 Pending everyGame(const GameSet& set) {
@@ -110,7 +134,7 @@ void TreeWalker::playGuess(const Universe& universe, const Block* live,
       level.keyed.push_back(std::uint64_t{set_.colouring(guess, answer)} << 32 | answer);
     }
   }
-  std::sort(level.keyed.begin(), level.keyed.end());
+  sortByColouring(level.keyed, level.scratch);
   level.live.resize(universe.blocks());
   for (auto group = level.keyed.begin(); group != level.keyed.end() && !stopped_;) {
     const std::uint64_t key = *group >> 32;

@@ -58,6 +58,7 @@ class TreeWalker {
   // What one depth of the tree works with, kept from game to game.
   struct Level {
     std::vector<std::uint64_t> keyed;  // answers keyed by their colouring
+    std::vector<std::uint64_t> scratch;
     std::vector<Block> live;
     Universe compact;
     std::vector<Block> full;

@@ -79,31 +79,31 @@ const OpeningCase kOpenings[] = {
     // The best first guess, two more of common letters, one the list lacks
     // with a repeated letter (geese, a plural), and the assistant's own first
     // suggestion.
-    {"slant", {"slant"}, {{1, 130, 509, 725, 605, 274}, 67, 9357}},
-    {"crane", {"crane"}, {{1, 140, 544, 726, 546, 222}, 132, 8879}},
-    {"geese", {"geese"}, {{0, 49, 253, 551, 626, 507}, 325, 9233}},
-    {"fuzzy", {"fuzzy"}, {{1, 32, 170, 425, 619, 609}, 455, 9024}},
-    {"slate", {"slate"}, {{1, 148, 553, 726, 533, 254}, 96, 9049}},
+    {"slant", {"slant"}, {{1, 129, 506, 726, 609, 272}, 68, 9358}},
+    {"crane", {"crane"}, {{1, 140, 542, 726, 554, 214}, 134, 8865}},
+    {"geese", {"geese"}, {{0, 49, 251, 556, 623, 506}, 326, 9226}},
+    {"fuzzy", {"fuzzy"}, {{1, 32, 169, 424, 631, 611}, 443, 9089}},
+    {"slate", {"slate"}, {{1, 148, 553, 720, 529, 260}, 100, 9041}},
     // Two guesses: the best pair of the list, the best second guess after
     // slant, fresh letters, a second guess the list lacks (roipe), the same
     // guess twice, and rare letters.
-    {"trend_clamp", {"trend", "clamp"}, {{1, 30, 802, 997, 411, 67}, 3, 8912}},
-    {"slant_biped", {"slant", "biped"}, {{1, 33, 835, 932, 409, 87}, 14, 8867}},
-    {"slant_crimp", {"slant", "crimp"}, {{1, 33, 812, 979, 396, 75}, 15, 8849}},
-    {"crane_doubt", {"crane", "doubt"}, {{1, 26, 861, 859, 412, 113}, 39, 8810}},
-    {"slant_roipe", {"slant", "roipe"}, {{1, 32, 1002, 866, 299, 81}, 30, 8516}},
-    {"slate_slate", {"slate", "slate"}, {{1, 31, 117, 553, 726, 533}, 350, 9454}},
-    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 8, 70, 283, 580, 678}, 691, 8327}},
+    {"trend_clamp", {"trend", "clamp"}, {{1, 31, 802, 999, 407, 68}, 3, 8908}},
+    {"slant_biped", {"slant", "biped"}, {{1, 32, 838, 930, 410, 87}, 13, 8871}},
+    {"slant_crimp", {"slant", "crimp"}, {{1, 32, 811, 979, 399, 74}, 15, 8853}},
+    {"crane_doubt", {"crane", "doubt"}, {{1, 26, 863, 855, 414, 115}, 37, 8822}},
+    {"slant_roipe", {"slant", "roipe"}, {{1, 31, 1007, 865, 296, 80}, 31, 8504}},
+    {"slate_slate", {"slate", "slate"}, {{1, 32, 116, 553, 720, 529}, 360, 9399}},
+    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 8, 70, 282, 581, 679}, 690, 8334}},
     // Three guesses.
     {"slant_crimp_godly",
      {"slant", "crimp", "godly"},
-     {{1, 33, 393, 1291, 503, 79}, 11, 9399}},
+     {{1, 32, 393, 1298, 498, 78}, 11, 9394}},
     {"crane_tulip_bossy",
      {"crane", "tulip", "bossy"},
-     {{1, 26, 534, 1121, 512, 92}, 25, 9251}},
+     {{1, 26, 533, 1126, 507, 92}, 26, 9243}},
     {"geese_vivid_pupil",
      {"geese", "vivid", "pupil"},
-     {{0, 10, 74, 550, 818, 553}, 306, 9850}},
+     {{0, 10, 74, 552, 818, 551}, 306, 9846}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, TreeWalkTest, testing::ValuesIn(kOpenings),

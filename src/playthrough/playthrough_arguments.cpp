@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gametree/score_guess.h"
 #include "guessloop/guess_loop.h"
 
 namespace {
@@ -126,11 +127,6 @@ bool checkOpenings(PlaythroughRequest& request, const std::vector<std::string>& 
 
 const char* playthroughUsage() {
   return kUsage;
-}
-
-bool isGuess(const std::string& word) {
-  const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
-  return word.size() == 5 && std::all_of(word.begin(), word.end(), isLetter);
 }
 
 bool parseArguments(const std::vector<std::string>& args, PlaythroughRequest& request,

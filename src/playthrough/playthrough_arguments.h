@@ -24,7 +24,4 @@ const char* playthroughUsage();
 bool parseArguments(const std::vector<std::string>& args, PlaythroughRequest& request,
                     std::string& error);
 
-// Whether `word` is five lower-case letters a to z.
-bool isGuess(const std::string& word);
-
 #endif  // FIVELETTER_PLAYTHROUGH_PLAYTHROUGH_ARGUMENTS_H_
