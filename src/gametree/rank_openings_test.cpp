@@ -98,7 +98,7 @@ TEST_F(SearchTest, PairsInTheOrderOfPlayingEachToTheEnd) {
   ASSERT_EQ(pairs_->size(), 47u * 47u);
   for (std::size_t count : {std::size_t{1}, std::size_t{5}, std::size_t{60},
                             std::size_t{47 * 47}, std::size_t{999999999}}) {
-    for (unsigned threads : {1u, 3u, 16u}) {
+    for (unsigned threads : {1u, 2u, 3u, 16u}) {
       for (bool prune : {true, false}) {
         EXPECT_EQ(rows(*set_, rankPairs(*set_, count, {threads, prune})),
                   firstRows(*pairs_, count))
