@@ -69,30 +69,35 @@ class SearchTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     set_ = new GameSet(makeGameSet(smallList(), nullptr, {}, 4));
-    std::vector<std::vector<int>> pairs, afterSecond;
+    std::vector<std::vector<int>> pairs, afterSecond, singles;
     const int words = static_cast<int>(set_->words.size());
     for (int first = 0; first < words; ++first) {
       for (int second = 0; second < words; ++second) {
         pairs.push_back({first, second});
       }
       afterSecond.push_back({words - 1, first});  // after the last word
+      singles.push_back({first});
     }
     pairs_ = new std::vector<std::string>(rows(*set_, oneByOne(*set_, pairs)));
     next_ = new std::vector<std::string>(rows(*set_, oneByOne(*set_, afterSecond)));
+    firsts_ = new std::vector<std::string>(rows(*set_, oneByOne(*set_, singles)));
   }
   static void TearDownTestSuite() {
     delete set_;
     delete pairs_;
     delete next_;
+    delete firsts_;
   }
   static const GameSet* set_;
   static const std::vector<std::string>* pairs_;
   static const std::vector<std::string>* next_;
+  static const std::vector<std::string>* firsts_;
 };
 
 const GameSet* SearchTest::set_;
 const std::vector<std::string>* SearchTest::pairs_;
 const std::vector<std::string>* SearchTest::next_;
+const std::vector<std::string>* SearchTest::firsts_;
 
 TEST_F(SearchTest, PairsInTheOrderOfPlayingEachToTheEnd) {
   ASSERT_EQ(pairs_->size(), 47u * 47u);
@@ -109,13 +114,22 @@ TEST_F(SearchTest, PairsInTheOrderOfPlayingEachToTheEnd) {
 }
 
 TEST_F(SearchTest, NextGuessesInTheOrderOfPlayingEachToTheEnd) {
-  const std::vector<int> opening = {static_cast<int>(set_->words.size()) - 1};
-  for (std::size_t count : {std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
-    for (unsigned threads : {1u, 2u, 3u, 16u}) {
-      for (bool prune : {true, false}) {
-        EXPECT_EQ(rows(*set_, rankNextGuesses(*set_, opening, count, {threads, prune})),
-                  firstRows(*next_, count))
-            << count << " rows, " << threads << " threads, prune " << prune;
+  // With no opening the next guess is the first guess.
+  const std::vector<int> afterLast = {static_cast<int>(set_->words.size()) - 1};
+  const struct {
+    std::vector<int> opening;
+    const std::vector<std::string>* expected;
+  } cases[] = {{{}, firsts_}, {afterLast, next_}};
+  for (const auto& c : cases) {
+    for (std::size_t count : {std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
+      for (unsigned threads : {1u, 2u, 3u, 16u}) {
+        for (bool prune : {true, false}) {
+          EXPECT_EQ(
+              rows(*set_, rankNextGuesses(*set_, c.opening, count, {threads, prune})),
+              firstRows(*c.expected, count))
+              << c.opening.size() << "-guess opening, " << count << " rows, " << threads
+              << " threads, prune " << prune;
+        }
       }
     }
   }
