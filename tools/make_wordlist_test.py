@@ -62,8 +62,9 @@ VERDICTS = [
     ("lying", "irregular form", "an -ing form stays a participle"),
     ("women", "irregular form", "plural of woman"),
     ("geese", "irregular form", "plural of goose"),
-    # A headword, but only for the plural over again (a set of teeth).
+    # Headwords, but only for the form over again (a set of teeth).
     ("teeth", "not base", "the plural of tooth, listed"),
+    ("finer", "not base", "WordNet's one sense is the comparative of fine"),
     # The committed lists.
     ("gonna", "not base", "a spoken contraction"),
     ("saith", "not base", "an archaic form"),

@@ -79,31 +79,31 @@ const OpeningCase kOpenings[] = {
     // The best first guess, two more of common letters, one the list lacks
     // with a repeated letter (geese, a plural), and the assistant's own first
     // suggestion.
-    {"slant", {"slant"}, {{1, 129, 506, 726, 609, 272}, 68, 9358}},
-    {"crane", {"crane"}, {{1, 140, 542, 726, 554, 214}, 134, 8865}},
-    {"geese", {"geese"}, {{0, 49, 251, 556, 623, 506}, 326, 9226}},
-    {"fuzzy", {"fuzzy"}, {{1, 32, 169, 424, 631, 611}, 443, 9089}},
-    {"slate", {"slate"}, {{1, 148, 553, 720, 529, 260}, 100, 9041}},
+    {"slant", {"slant"}, {{1, 129, 508, 724, 609, 272}, 68, 9356}},
+    {"crane", {"crane"}, {{1, 140, 542, 726, 555, 214}, 133, 8870}},
+    {"geese", {"geese"}, {{0, 49, 251, 556, 623, 505}, 327, 9220}},
+    {"fuzzy", {"fuzzy"}, {{1, 32, 169, 424, 634, 611}, 440, 9104}},
+    {"slate", {"slate"}, {{1, 148, 554, 719, 531, 258}, 100, 9038}},
     // Two guesses: the best pair of the list, the best second guess after
     // slant, fresh letters, a second guess the list lacks (roipe), the same
     // guess twice, and rare letters.
-    {"trend_clamp", {"trend", "clamp"}, {{1, 31, 802, 999, 407, 68}, 3, 8908}},
-    {"slant_biped", {"slant", "biped"}, {{1, 32, 838, 930, 410, 87}, 13, 8871}},
-    {"slant_crimp", {"slant", "crimp"}, {{1, 32, 811, 979, 399, 74}, 15, 8853}},
-    {"crane_doubt", {"crane", "doubt"}, {{1, 26, 863, 855, 414, 115}, 37, 8822}},
-    {"slant_roipe", {"slant", "roipe"}, {{1, 31, 1007, 865, 296, 80}, 31, 8504}},
-    {"slate_slate", {"slate", "slate"}, {{1, 32, 116, 553, 720, 529}, 360, 9399}},
+    {"trend_clamp", {"trend", "clamp"}, {{1, 31, 802, 1000, 405, 69}, 3, 8908}},
+    {"slant_biped", {"slant", "biped"}, {{1, 32, 839, 930, 410, 86}, 13, 8868}},
+    {"slant_crimp", {"slant", "crimp"}, {{1, 32, 811, 979, 400, 73}, 15, 8852}},
+    {"crane_doubt", {"crane", "doubt"}, {{1, 26, 863, 856, 414, 115}, 36, 8826}},
+    {"slant_roipe", {"slant", "roipe"}, {{1, 31, 1007, 867, 295, 79}, 31, 8501}},
+    {"slate_slate", {"slate", "slate"}, {{1, 32, 116, 554, 719, 531}, 358, 9410}},
     {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 8, 70, 282, 581, 679}, 690, 8334}},
     // Three guesses.
     {"slant_crimp_godly",
      {"slant", "crimp", "godly"},
-     {{1, 32, 393, 1298, 498, 78}, 11, 9394}},
+     {{1, 32, 392, 1300, 498, 77}, 11, 9393}},
     {"crane_tulip_bossy",
      {"crane", "tulip", "bossy"},
-     {{1, 26, 533, 1126, 507, 92}, 26, 9243}},
+     {{1, 26, 534, 1127, 507, 91}, 25, 9244}},
     {"geese_vivid_pupil",
      {"geese", "vivid", "pupil"},
-     {{0, 10, 74, 552, 818, 551}, 306, 9846}},
+     {{0, 10, 74, 553, 818, 549}, 307, 9838}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, TreeWalkTest, testing::ValuesIn(kOpenings),
