@@ -65,6 +65,7 @@ VERDICTS = [
     # Headwords, but only for the form over again (a set of teeth).
     ("teeth", "not base", "the plural of tooth, listed"),
     ("finer", "not base", "WordNet's one sense is the comparative of fine"),
+    ("algae", "not base", "WordNet's one sense is alga's"),
     # The committed lists.
     ("gonna", "not base", "a spoken contraction"),
     ("saith", "not base", "an archaic form"),

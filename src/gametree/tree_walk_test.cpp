@@ -79,31 +79,31 @@ const OpeningCase kOpenings[] = {
     // The best first guess, two more of common letters, one the list lacks
     // with a repeated letter (geese, a plural), and the assistant's own first
     // suggestion.
-    {"slant", {"slant"}, {{1, 129, 508, 724, 609, 272}, 68, 9356}},
+    {"slant", {"slant"}, {{1, 129, 507, 723, 610, 273}, 68, 9360}},
     {"crane", {"crane"}, {{1, 140, 542, 726, 555, 214}, 133, 8870}},
-    {"geese", {"geese"}, {{0, 49, 251, 556, 623, 505}, 327, 9220}},
-    {"fuzzy", {"fuzzy"}, {{1, 32, 169, 424, 634, 611}, 440, 9104}},
-    {"slate", {"slate"}, {{1, 148, 554, 719, 531, 258}, 100, 9038}},
+    {"geese", {"geese"}, {{0, 49, 251, 555, 623, 506}, 327, 9222}},
+    {"fuzzy", {"fuzzy"}, {{1, 32, 169, 423, 635, 611}, 440, 9105}},
+    {"slate", {"slate"}, {{1, 148, 555, 717, 532, 258}, 100, 9038}},
     // Two guesses: the best pair of the list, the best second guess after
     // slant, fresh letters, a second guess the list lacks (roipe), the same
     // guess twice, and rare letters.
-    {"trend_clamp", {"trend", "clamp"}, {{1, 31, 802, 1000, 405, 69}, 3, 8908}},
-    {"slant_biped", {"slant", "biped"}, {{1, 32, 839, 930, 410, 86}, 13, 8868}},
-    {"slant_crimp", {"slant", "crimp"}, {{1, 32, 811, 979, 400, 73}, 15, 8852}},
-    {"crane_doubt", {"crane", "doubt"}, {{1, 26, 863, 856, 414, 115}, 36, 8826}},
+    {"trend_clamp", {"trend", "clamp"}, {{1, 31, 802, 1001, 405, 68}, 3, 8906}},
+    {"slant_biped", {"slant", "biped"}, {{1, 32, 839, 932, 408, 86}, 13, 8866}},
+    {"slant_crimp", {"slant", "crimp"}, {{1, 32, 810, 979, 401, 73}, 15, 8854}},
+    {"crane_doubt", {"crane", "doubt"}, {{1, 26, 863, 857, 413, 115}, 36, 8825}},
     {"slant_roipe", {"slant", "roipe"}, {{1, 31, 1007, 867, 295, 79}, 31, 8501}},
-    {"slate_slate", {"slate", "slate"}, {{1, 32, 116, 554, 719, 531}, 358, 9410}},
-    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 8, 70, 282, 581, 679}, 690, 8334}},
+    {"slate_slate", {"slate", "slate"}, {{1, 32, 116, 555, 717, 532}, 358, 9410}},
+    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 8, 70, 282, 581, 680}, 689, 8340}},
     // Three guesses.
     {"slant_crimp_godly",
      {"slant", "crimp", "godly"},
-     {{1, 32, 392, 1300, 498, 77}, 11, 9393}},
+     {{1, 32, 391, 1301, 498, 77}, 11, 9394}},
     {"crane_tulip_bossy",
      {"crane", "tulip", "bossy"},
-     {{1, 26, 534, 1127, 507, 91}, 25, 9244}},
+     {{1, 26, 534, 1128, 506, 91}, 25, 9243}},
     {"geese_vivid_pupil",
      {"geese", "vivid", "pupil"},
-     {{0, 10, 74, 553, 818, 549}, 307, 9838}},
+     {{0, 10, 74, 553, 819, 548}, 307, 9837}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, TreeWalkTest, testing::ValuesIn(kOpenings),

@@ -139,7 +139,7 @@ def shipped_cases(shipped):
          "crane 1 1 1 1 1\n0\n", ASK + answer("crane"), 0),
         ("shipped list: the README's example session", shipped,
          "crane 3 2 3 3 3\nfurry 3 1 2 3 3\nrumor 3 1 1 1 1\nhumor 1 1 1 1 1\n0\n",
-         ASK + suggest("furry", 94) + ASK + suggest("rumor", 4) + ASK + suggest("humor", 2)
+         ASK + suggest("furry", 95) + ASK + suggest("rumor", 4) + ASK + suggest("humor", 2)
          + ASK + answer("humor"), 0),
     ]
 
