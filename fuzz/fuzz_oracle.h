@@ -12,6 +12,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "gametree/score_guess.h"
 #include "guessloop/apply_feedback.h"
@@ -27,11 +28,9 @@ class Oracle : public std::streambuf {
   Oracle(FiveWords& table, bool narrowsTable, unsigned char pick, std::string typed,
          std::ostringstream& screen)
       : table_(table), narrows_(narrowsTable), guesses_(typed), screen_(screen) {
-    const std::size_t live = static_cast<std::size_t>(countLiveWords(table));
-    for (std::size_t slot = 0, seen = 0; slot < kTableSize && live > 0; ++slot) {
-      if (!table[slot].empty() && seen++ == pick % live) {
-        answer_ = table[slot];
-      }
+    const std::vector<std::string> live = liveWords(table);
+    if (!live.empty()) {
+      answer_ = live[pick % live.size()];
     }
   }
 

@@ -6,18 +6,9 @@
 
 #include "gametree/parallel.h"
 #include "gametree/score_guess.h"
+#include "words/live_words.h"
 
 namespace {
-
-std::vector<std::string> liveWords(const FiveWords& ordered) {
-  std::vector<std::string> words;
-  for (const std::string& word : ordered) {
-    if (!word.empty()) {
-      words.push_back(word);
-    }
-  }
-  return words;
-}
 
 // Numbers every distinct string of the guesses and answers, so that equal
 // strings get equal numbers.
@@ -123,6 +114,14 @@ TurnCodes colouringOf(std::uint8_t key) {
 int GameSet::guessId(const std::string& word) const {
   const auto found = std::find(guesses.begin(), guesses.end(), word);
   return found == guesses.end() ? -1 : static_cast<int>(found - guesses.begin());
+}
+
+std::vector<int> GameSet::guessIds(const std::vector<std::string>& opening) const {
+  std::vector<int> ids;
+  for (const std::string& guess : opening) {
+    ids.push_back(guessId(guess));
+  }
+  return ids;
 }
 
 GameSet makeGameSet(const FiveWords& ordered, const std::vector<std::string>* answers,

@@ -48,6 +48,8 @@ struct GameSet {
   }
   // The guess that is `word`, or -1 when it is none.
   int guessId(const std::string& word) const;
+  // guessId of each guess of `opening`, in order.
+  std::vector<int> guessIds(const std::vector<std::string>& opening) const;
 };
 
 // Builds the set for `ordered`, a table loaded and ordered as at start-up.

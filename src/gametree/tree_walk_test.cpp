@@ -39,12 +39,8 @@ FiveWords TreeWalkTest::ordered_;
 
 Tally treeTally(const FiveWords& ordered, const std::vector<std::string>& opening) {
   const GameSet set = makeGameSet(ordered, nullptr, opening, 2);
-  std::vector<int> ids;
-  for (const std::string& guess : opening) {
-    ids.push_back(set.guessId(guess));
-  }
   Tally tally;
-  TreeWalker(set).playOpening(ids, tally);
+  TreeWalker(set).playOpening(set.guessIds(opening), tally);
   return tally;
 }
 

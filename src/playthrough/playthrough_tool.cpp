@@ -14,14 +14,6 @@ namespace {
 
 using Mode = PlaythroughRequest::Mode;
 
-std::vector<int> guessIds(const GameSet& set, const Opening& opening) {
-  std::vector<int> ids;
-  for (const std::string& guess : opening) {
-    ids.push_back(set.guessId(guess));
-  }
-  return ids;
-}
-
 std::string named(const GameSet& set, const std::vector<int>& opening) {
   std::string name;
   for (int guess : opening) {
@@ -46,7 +38,7 @@ std::vector<RankedOpening> ranked(const PlaythroughRequest& request, const GameS
   }
   const Opening none;
   const Opening& opening = request.openings.empty() ? none : request.openings[0];
-  return rankNextGuesses(set, guessIds(set, opening), request.count, options);
+  return rankNextGuesses(set, set.guessIds(opening), request.count, options);
 }
 
 // Loads and orders the list; false, after the assistant's own message, when
@@ -87,7 +79,7 @@ void runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
   if (request.mode == Mode::kRows) {
     TreeWalker walker(set);
     for (const Opening& opening : request.openings) {
-      const std::vector<int> ids = guessIds(set, opening);
+      const std::vector<int> ids = set.guessIds(opening);
       Tally tally;
       walker.playOpening(ids, tally);
       printRow(out, named(set, ids), tally);

@@ -32,12 +32,8 @@ int treeGuessesToWin(const FiveWords& ordered, const std::vector<std::string>& o
                      const std::string& answer) {
   const std::vector<std::string> answers = {answer};
   const GameSet set = makeGameSet(ordered, &answers, opening, 1);
-  std::vector<int> ids;
-  for (const std::string& guess : opening) {
-    ids.push_back(set.guessId(guess));
-  }
   Tally tally;
-  TreeWalker(set).playOpening(ids, tally);
+  TreeWalker(set).playOpening(set.guessIds(opening), tally);
   EXPECT_EQ(tally.won() + tally.lost, 1);
   return tally.won() == 0 ? 0 : static_cast<int>(tally.guesses);
 }

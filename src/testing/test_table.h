@@ -1,4 +1,5 @@
-// Helpers for tests: small candidate tables and what is left live in them.
+// Helpers for tests: small candidate tables, and (from live_words.h) what is
+// left live in them.
 #ifndef FIVELETTER_TESTING_TEST_TABLE_H_
 #define FIVELETTER_TESTING_TEST_TABLE_H_
 
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "words/five_words.h"
+#include "words/live_words.h"
 
 // A table whose first slots hold `words` in order (an empty string is a blank
 // slot); the rest are blank.
@@ -15,17 +17,6 @@ inline FiveWords tableOf(const std::vector<std::string>& words) {
     table[i] = words[i];
   }
   return table;
-}
-
-// The live words of a table, in slot order.
-inline std::vector<std::string> liveWords(const FiveWords& table) {
-  std::vector<std::string> live;
-  for (const std::string& word : table) {
-    if (!word.empty()) {
-      live.push_back(word);
-    }
-  }
-  return live;
 }
 
 #endif  // FIVELETTER_TESTING_TEST_TABLE_H_

@@ -3,6 +3,8 @@
 #define FIVELETTER_WORDS_LIVE_WORDS_H_
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "words/five_words.h"
 
@@ -12,5 +14,8 @@ int countLiveWords(const FiveWords& fiveWords);
 // Returns the index of the first live slot, or kTableSize when every slot is
 // blank.
 std::size_t firstLiveSlot(const FiveWords& fiveWords);
+
+// Returns the words of the live slots, in slot order.
+std::vector<std::string> liveWords(const FiveWords& fiveWords);
 
 #endif  // FIVELETTER_WORDS_LIVE_WORDS_H_

@@ -93,6 +93,9 @@ TEST_P(ReadFiveWordsTest, FillsSlotsInFileOrderFromAFile) {
 // Files whose end falls just before, at and after the loader's 4096-byte
 // reads: 682 lines of six bytes, then a last line of 3, 4 or 5 bytes.
 const std::string k682Lines = manyWords(682);
+// A list that fills every slot, and the word of its last slot.
+const std::string kFullFile = manyWords(kTableSize);
+const std::string kLastWord = kFullFile.substr(6 * (kTableSize - 1), 5);
 
 const ReadCase kCases[] = {
     {"Empty", "", WordListStatus::kLoaded, {{0, ""}, {kTableSize - 1, ""}}},
@@ -162,24 +165,23 @@ const ReadCase kCases[] = {
      WordListStatus::kLoaded,
      {{682, "zzzzz"}, {683, "zzzzy"}, {684, ""}}},
     {"FullFile",
-     manyWords(kTableSize),
+     kFullFile,
      WordListStatus::kLoaded,
-     {{0, "aaaaa"},
-      {kTableSize - 1, manyWords(kTableSize).substr(6 * (kTableSize - 1), 5)}}},
+     {{0, "aaaaa"}, {kTableSize - 1, kLastWord}}},
     {"FullFileWithoutLastLineFeed",
-     manyWords(kTableSize).substr(0, 6 * kTableSize - 1),
+     kFullFile.substr(0, 6 * kTableSize - 1),
      WordListStatus::kLoaded,
-     {{kTableSize - 1, manyWords(kTableSize).substr(6 * (kTableSize - 1), 5)}}},
+     {{kTableSize - 1, kLastWord}}},
     {"BlankLinesAfterFullFileAreNotText",
-     manyWords(kTableSize) + "\n\r\n\n",
+     kFullFile + "\n\r\n\n",
      WordListStatus::kLoaded,
      {}},
     {"OverlongFile",
      manyWords(kTableSize + 3),
      WordListStatus::kLoadedWithExtraLines,
-     {{kTableSize - 1, manyWords(kTableSize).substr(6 * (kTableSize - 1), 5)}}},
+     {{kTableSize - 1, kLastWord}}},
     {"TextAfterBlankExtraLines",
-     manyWords(kTableSize) + "\n\nzzzzz",
+     kFullFile + "\n\nzzzzz",
      WordListStatus::kLoadedWithExtraLines,
      {}},
 };
