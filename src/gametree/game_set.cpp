@@ -6,6 +6,7 @@
 
 #include "gametree/parallel.h"
 #include "gametree/score_guess.h"
+#include "words/is_guess.h"
 #include "words/live_words.h"
 
 namespace {

@@ -55,8 +55,3 @@ TurnCodes scoreGuess(const std::string& guess, const std::string& answer) {
   }
   return codes;
 }
-
-bool isGuess(const std::string& word) {
-  const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
-  return word.size() == kWordLength && std::all_of(word.begin(), word.end(), isLetter);
-}

@@ -14,7 +14,4 @@
 // end of the answer cannot be green, but may be yellow.
 TurnCodes scoreGuess(const std::string& guess, const std::string& answer);
 
-// Whether `word` is five lower-case letters a to z, a word the game takes.
-bool isGuess(const std::string& word);
-
 #endif  // FIVELETTER_GAMETREE_SCORE_GUESS_H_

@@ -1,9 +1,7 @@
 #include "gametree/tally.h"
 
 #include <cstdlib>
-#include <iomanip>
 #include <numeric>
-#include <sstream>
 
 void Tally::add(int guessesToWin) {
   // Any other count is a fault of the caller's, which must not pass for a
@@ -30,33 +28,4 @@ bool playsBetter(const Tally& a, const Tally& b) {
   // Equal numbers of games won: compare the guesses, which is comparing the
   // means exactly, without rounding.
   return a.guesses < b.guesses;
-}
-
-void printTableHeader(std::ostream& out) {
-  out << "| opening |";
-  for (int n = 1; n <= kTurns; ++n) {
-    out << ' ' << n << " |";
-  }
-  out << " lost | mean |\n|---|";
-  for (int n = 1; n <= kTurns; ++n) {
-    out << "---|";
-  }
-  out << "---|---|\n";
-}
-
-void printRow(std::ostream& out, const std::string& firstGuess, const Tally& tally) {
-  out << "| " << firstGuess << " |";
-  for (int games : tally.wonIn) {
-    out << ' ' << games << " |";
-  }
-  out << ' ' << tally.lost << " | ";
-  if (tally.won() == 0) {
-    out << "- |\n";
-    return;
-  }
-  // Formatted apart, so that `out` keeps its own flags.
-  std::ostringstream mean;
-  mean << std::fixed << std::setprecision(2)
-       << static_cast<double>(tally.guesses) / tally.won();
-  out << mean.str() << " |\n";
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
 Tally tallyOf(std::initializer_list<int> games) {
@@ -32,16 +30,6 @@ TEST(Tally, EqualWinsAreRankedByTheExactMean) {
   EXPECT_TRUE(playsBetter(tallyOf({3, 3, 4}), tallyOf({3, 4, 4})));
   EXPECT_FALSE(playsBetter(tallyOf({3, 4, 4}), tallyOf({3, 3, 4})));
   EXPECT_FALSE(playsBetter(tallyOf({2, 4}), tallyOf({3, 3})));
-}
-
-TEST(Tally, PrintsARowOfTheTable) {
-  std::ostringstream out;
-  printRow(out, "crane", tallyOf({2, 3, 3, 0}));
-  printRow(out, "fuzzy", tallyOf({0}));  // no game won: no mean
-  out << 0.125;                          // the row leaves the stream's own format alone
-  EXPECT_EQ(out.str(),
-            "| crane | 0 | 1 | 2 | 0 | 0 | 0 | 1 | 2.67 |\n"
-            "| fuzzy | 0 | 0 | 0 | 0 | 0 | 0 | 1 | - |\n0.125");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // through the guess loop with the game's own colours, after openings of one,
 // two and three guesses: the assistant must never rule the answer out, every
 // answer it announces must be right, and the game tree must count exactly
-// what the games one by one count.
+// what the games one by one count. Then the tree on lists small or odd
+// enough to count by hand.
 #include "gametree/tree_walk.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,10 @@
 #include <vector>
 
 #include "playthrough/load_ordered.h"
+#include "ranking/sort_by_grade.h"
 #include "testing/play_game.h"
+#include "testing/test_table.h"
+#include "testing/tiny_list.h"
 #include "words/live_words.h"
 
 namespace {
@@ -106,5 +110,53 @@ INSTANTIATE_TEST_SUITE_P(ShippedList, TreeWalkTest, testing::ValuesIn(kOpenings)
                          [](const testing::TestParamInfo<OpeningCase>& test) {
                            return std::string(test.param.name);
                          });
+
+TEST(TreeWalker, CountsTheTinyListAsWorkedOutByHand) {
+  const FiveWords ordered = tinyList();
+  const GameSet set = makeGameSet(ordered, nullptr, {}, 1);
+  TreeWalker walker(set);
+  // From tight: won in 1 (tight), 2 (crane, wight), 3 (fight), 4 (bight),
+  // 5 (might) and 6 (light); sight is lost. Mean 23 / 7.
+  Tally tight;
+  walker.playOpening({set.guessId("tight")}, tight);
+  EXPECT_EQ(tight.wonIn, (std::array<int, kTurns>{1, 2, 1, 1, 1, 1}));
+  EXPECT_EQ(tight.lost, 1);
+  EXPECT_EQ(tight.guesses, 23);
+  // From crane: crane in 1, then tight to might in 2 to 6; light and sight lost.
+  Tally crane;
+  walker.playOpening({set.guessId("crane")}, crane);
+  EXPECT_EQ(crane.wonIn, (std::array<int, kTurns>{1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(crane.lost, 2);
+  EXPECT_EQ(crane.guesses, 21);
+}
+
+TEST(TreeWalker, PlaysOnlyLiveWordsAsAnswers) {
+  // Blank slots are no answers: a short list plays as many games as words.
+  FiveWords ordered = tableOf({"", "crane", "", "slate"});
+  sortByGrade(ordered);
+  const GameSet set = makeGameSet(ordered, nullptr, {}, 1);
+  Tally tally;
+  TreeWalker(set).playOpening({set.guessId("crane")}, tally);
+  EXPECT_EQ(tally.wonIn, (std::array<int, kTurns>{1, 1, 0, 0, 0, 0}));  // crane, slate
+  EXPECT_EQ(tally.lost, 0);
+}
+
+TEST(TreeWalker, SurvivesWordsOfOtherLengths) {
+  // A list of the wrong shape is played without reading past any word, and
+  // as the guess loop plays it: crane and cranes grade alike and colour alike
+  // over five letters, so one of them is never told apart from the other.
+  FiveWords ordered = tableOf({"ab", "crane", "cranes", "c"});
+  sortByGrade(ordered);
+  const GameSet set = makeGameSet(ordered, nullptr, {}, 1);
+  Tally tree, oneByOne;
+  TreeWalker(set).playOpening({set.guessId("crane")}, tree);
+  for (const std::string& answer : set.words) {
+    oneByOne.add(guessesToWin(playGame(ordered, answer, {"crane"}), answer));
+  }
+  EXPECT_EQ(tree.wonIn, oneByOne.wonIn);
+  EXPECT_EQ(tree.lost, oneByOne.lost);
+  EXPECT_EQ(tree.wonIn, (std::array<int, kTurns>{1, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(tree.lost, 1);
+}
 
 }  // namespace

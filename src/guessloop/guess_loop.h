@@ -5,11 +5,9 @@
 #include <istream>
 #include <ostream>
 
+#include "guessloop/turns.h"
 #include "words/five_words.h"
 #include "words/read_five_words.h"
-
-// Turns a session plays at most, as many guesses as the game allows.
-inline constexpr int kTurns = 6;
 
 // Texts of the session that a player answers or reads the answer from.
 inline constexpr const char* kGuessPrompt = "Enter your guess: ";

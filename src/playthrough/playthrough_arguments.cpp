@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gametree/score_guess.h"
-#include "guessloop/guess_loop.h"
+#include "guessloop/turns.h"
+#include "words/is_guess.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "gametree/tree_walk.h"
 #include "guessloop/guess_loop.h"
 #include "playthrough/load_ordered.h"
+#include "playthrough/print_table.h"
 #include "playthrough/read_answers.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"

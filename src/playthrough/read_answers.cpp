@@ -1,6 +1,6 @@
 #include "playthrough/read_answers.h"
 
-#include "gametree/score_guess.h"
+#include "words/is_guess.h"
 #include "words/word_file.h"
 
 AnswersStatus readAnswers(const std::string& path, std::vector<std::string>& answers,

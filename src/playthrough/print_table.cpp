@@ -1,0 +1,33 @@
+#include "playthrough/print_table.h"
+
+#include <iomanip>
+#include <sstream>
+
+void printTableHeader(std::ostream& out) {
+  out << "| opening |";
+  for (int n = 1; n <= kTurns; ++n) {
+    out << ' ' << n << " |";
+  }
+  out << " lost | mean |\n|---|";
+  for (int n = 1; n <= kTurns; ++n) {
+    out << "---|";
+  }
+  out << "---|---|\n";
+}
+
+void printRow(std::ostream& out, const std::string& opening, const Tally& tally) {
+  out << "| " << opening << " |";
+  for (int games : tally.wonIn) {
+    out << ' ' << games << " |";
+  }
+  out << ' ' << tally.lost << " | ";
+  if (tally.won() == 0) {
+    out << "- |\n";
+    return;
+  }
+  // Formatted apart, so that `out` keeps its own flags.
+  std::ostringstream mean;
+  mean << std::fixed << std::setprecision(2)
+       << static_cast<double>(tally.guesses) / tally.won();
+  out << mean.str() << " |\n";
+}

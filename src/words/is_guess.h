@@ -1,0 +1,10 @@
+// The words the game takes as a guess.
+#ifndef FIVELETTER_WORDS_IS_GUESS_H_
+#define FIVELETTER_WORDS_IS_GUESS_H_
+
+#include <string>
+
+// Whether `word` is five lower-case letters a to z, a word the game takes.
+bool isGuess(const std::string& word);
+
+#endif  // FIVELETTER_WORDS_IS_GUESS_H_
