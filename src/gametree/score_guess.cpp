@@ -23,8 +23,8 @@ struct ByteSet {
 }  // namespace
 
 TurnCodes scoreGuess(const std::string& guess, const std::string& answer) {
-  const std::size_t inGuess = std::min<std::size_t>(guess.size(), kWordLength);
-  const std::size_t inAnswer = std::min<std::size_t>(answer.size(), kWordLength);
+  const std::size_t inGuess = lettersIn(guess);
+  const std::size_t inAnswer = lettersIn(answer);
   TurnCodes codes;
   codes.fill(kGrey);
   unsigned matched = 0;  // bit q: answer letter q is taken by a colour

@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::size_t lettersIn(const std::string& word) {
-  return std::min<std::size_t>(word.size(), kWordLength);
-}
-
-}  // namespace
-
 LetterIndex indexLetters(const std::vector<std::string>& words) {
   LetterIndex letters{};
   std::uint16_t next = 1;

@@ -1,17 +1,11 @@
 #include "guessloop/apply_feedback.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace {
 
 bool isCode(int code) {
   return code == kGreen || code == kYellow || code == kGrey;
-}
-
-// The positions of the guess that hold a letter: a short guess has fewer.
-std::size_t lettersIn(const std::string& guess) {
-  return std::min<std::size_t>(guess.size(), kWordLength);
 }
 
 // Whether the guess marks its letter at `position` green or yellow at another

@@ -1,6 +1,5 @@
 #include "ranking/grade_word.h"
 
-#include <algorithm>
 #include <array>
 
 #include "words/five_words.h"
@@ -22,7 +21,7 @@ constexpr int repeatDivisor = 15;
 double gradeWord(const std::string& word) {
   std::array<bool, 26> seen{};
   double sum = 0.0;
-  const std::size_t letters = std::min<std::size_t>(word.size(), kWordLength);
+  const std::size_t letters = lettersIn(word);
   for (std::size_t p = 0; p < letters; ++p) {
     if (word[p] < 'a' || word[p] > 'z') {
       continue;

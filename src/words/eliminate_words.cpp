@@ -7,7 +7,7 @@ namespace {
 // Whether `letter` is at a position p with startPos <= p < endPos, looking
 // only at positions that exist in the word and lie within the five letters.
 bool holdsLetter(const std::string& word, char letter, int startPos, int endPos) {
-  const int wordEnd = static_cast<int>(std::min<std::size_t>(word.size(), kWordLength));
+  const int wordEnd = static_cast<int>(lettersIn(word));
   for (int p = std::max(startPos, 0); p < std::min(endPos, wordEnd); ++p) {
     if (word[static_cast<std::size_t>(p)] == letter) {
       return true;
