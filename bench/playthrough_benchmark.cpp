@@ -8,7 +8,7 @@
 
 #include "gametree/game_set.h"
 #include "gametree/tree_walk.h"
-#include "playthrough/load_ordered.h"
+#include "guessloop/load_ordered.h"
 
 namespace {
 

@@ -6,8 +6,7 @@
 #include "fuzz_input.h"
 #include "fuzz_oracle.h"
 #include "guessloop/guess_loop.h"
-#include "ranking/sort_by_grade.h"
-#include "words/read_five_words.h"
+#include "guessloop/load_ordered.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const FuzzInput input = splitFuzzInput(data, size);
@@ -21,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // assistant's is.
     FiveWords model;
     std::istringstream modelList(input.wordList);
-    (void)readFiveWords(model, modelList);
-    sortByGrade(model);
+    (void)loadOrdered(modelList, model);
     Oracle oracle(model, true, pick, guesses, screen);
     std::istream typed(&oracle);
     status = runAssistant(wordList, typed, screen);

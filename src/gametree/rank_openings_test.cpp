@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gametree/tree_walk.h"
-#include "playthrough/load_ordered.h"
+#include "guessloop/load_ordered.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "playthrough/load_ordered.h"
+#include "guessloop/load_ordered.h"
 #include "ranking/sort_by_grade.h"
 #include "testing/play_game.h"
 #include "testing/test_table.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "guessloop/apply_feedback.h"
+#include "guessloop/load_ordered.h"
 #include "guessloop/read_token.h"
-#include "ranking/sort_by_grade.h"
 #include "words/five_words.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"
@@ -76,6 +76,7 @@ bool playTurn(FiveWords& fiveWords, int& remaining, std::istream& in, std::ostre
   return reportTurn(fiveWords, remaining, in, out);
 }
 
+// Plays the turns on a table loaded and ordered at start-up.
 int playSession(FiveWords& fiveWords, WordListStatus status, std::istream& in,
                 std::ostream& out) {
   // Counting the live slots, not assuming a full list, keeps the count exact
@@ -84,7 +85,6 @@ int playSession(FiveWords& fiveWords, WordListStatus status, std::istream& in,
   if (!reportWordList(status, remaining, out)) {
     return 1;
   }
-  sortByGrade(fiveWords);
   playTurns(fiveWords, remaining, in, out);
   return 0;
 }
@@ -101,7 +101,7 @@ bool reportWordList(WordListStatus status, int liveWords, std::ostream& out) {
     return false;
   }
   if (status == WordListStatus::kLoadedWithExtraLines) {
-    out << "Only the first " << kTableSize << " words of " << kWordListName
+    out << "Only the first " << kTableSize << " lines of " << kWordListName
         << " are used\n";
   }
   return true;
@@ -114,12 +114,12 @@ void playTurns(FiveWords& fiveWords, int remaining, std::istream& in, std::ostre
 
 int runAssistant(std::istream& wordList, std::istream& in, std::ostream& out) {
   FiveWords fiveWords;
-  const WordListStatus status = readFiveWords(fiveWords, wordList);
+  const WordListStatus status = loadOrdered(wordList, fiveWords);
   return playSession(fiveWords, status, in, out);
 }
 
 int runAssistant(std::istream& in, std::ostream& out) {
   FiveWords fiveWords;
-  const WordListStatus status = readFiveWords(fiveWords);
+  const WordListStatus status = loadOrdered(kWordListName, fiveWords);
   return playSession(fiveWords, status, in, out);
 }

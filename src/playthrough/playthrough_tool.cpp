@@ -5,7 +5,7 @@
 #include "gametree/rank_openings.h"
 #include "gametree/tree_walk.h"
 #include "guessloop/guess_loop.h"
-#include "playthrough/load_ordered.h"
+#include "guessloop/load_ordered.h"
 #include "playthrough/print_table.h"
 #include "playthrough/read_answers.h"
 #include "words/live_words.h"

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +131,22 @@ TEST_F(PlaythroughMainTest, ListThatCannotBePlayed) {
   EXPECT_EQ(run({"tight"}), 1);
   EXPECT_EQ(err_, "File failed to open!\n");
   EXPECT_EQ(out_, "");
+}
+
+TEST_F(PlaythroughMainTest, ListLongerThanTheTableIsPlayedAsOrdered) {
+  // The shipped list with a line of text past its last slot plays as the
+  // shipped list does, ordered: in file order slant would lose about half as
+  // many games.
+  std::ifstream shipped(FIVELETTER_SHIPPED_LIST, std::ios::binary);
+  const std::string words((std::istreambuf_iterator<char>(shipped)),
+                          std::istreambuf_iterator<char>());
+  write(list_, words + "extra\n");
+  std::ostringstream expected, ignored;
+  ASSERT_EQ(
+      playthroughMain({"slant", "crane"}, FIVELETTER_SHIPPED_LIST, expected, ignored), 0);
+  EXPECT_EQ(run({"slant", "crane"}), 0);
+  EXPECT_EQ(out_, expected.str());
+  EXPECT_EQ(err_, "Only the first 2311 lines of fivewords.txt are used\n");
 }
 
 TEST_F(PlaythroughMainTest, AnswersFile) {

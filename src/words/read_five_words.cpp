@@ -51,7 +51,3 @@ WordListStatus readFiveWords(FiveWords& fiveWords, const char* path) {
   const WordListStatus status = readFiveWords(fiveWords, file.stream());
   return file.failed() ? WordListStatus::kUnreadable : status;
 }
-
-WordListStatus readFiveWords(FiveWords& fiveWords) {
-  return readFiveWords(fiveWords, kWordListName);
-}

@@ -32,7 +32,4 @@ enum class WordListStatus {
 // with its stream flags.
 [[nodiscard]] WordListStatus readFiveWords(FiveWords& fiveWords, const char* path);
 
-// The same for kWordListName in the current folder.
-[[nodiscard]] WordListStatus readFiveWords(FiveWords& fiveWords);
-
 #endif  // FIVELETTER_WORDS_READ_FIVE_WORDS_H_

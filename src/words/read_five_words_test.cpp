@@ -203,21 +203,21 @@ class ReadFiveWordsFileTest : public testing::Test {
 TEST_F(ReadFiveWordsFileTest, ReadsTheFileInTheCurrentFolder) {
   std::ofstream(kWordListName) << "crane\nslate\n";
   FiveWords table;
-  EXPECT_EQ(readFiveWords(table), WordListStatus::kLoaded);
+  EXPECT_EQ(readFiveWords(table, kWordListName), WordListStatus::kLoaded);
   EXPECT_EQ(table[0], "crane");
   EXPECT_EQ(table[1], "slate");
 }
 
 TEST_F(ReadFiveWordsFileTest, MissingFileIsUnreadable) {
   FiveWords table;
-  EXPECT_EQ(readFiveWords(table), WordListStatus::kUnreadable);
+  EXPECT_EQ(readFiveWords(table, kWordListName), WordListStatus::kUnreadable);
   EXPECT_EQ(table[0], "");
 }
 
 TEST_F(ReadFiveWordsFileTest, FolderIsUnreadable) {
   fs::create_directory(kWordListName);
   FiveWords table;
-  EXPECT_EQ(readFiveWords(table), WordListStatus::kUnreadable);
+  EXPECT_EQ(readFiveWords(table, kWordListName), WordListStatus::kUnreadable);
 }
 
 // A stream whose source fails after `good` bytes, as a disk can.

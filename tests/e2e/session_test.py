@@ -87,7 +87,7 @@ CASES = [
     ("carriage returns are not part of a word", "fuzzy\r\njazzy\r\n",
      "xxxxx 9 9 9 9 9\n", ASK + suggest("fuzzy", 2) + GUESS + "\n", 0),
     ("text after the last slot is reported once", distinct_words(2311) + "extra\n",
-     "", "Only the first 2311 words of fivewords.txt are used\n" + GUESS + "\n", 0),
+     "", "Only the first 2311 lines of fivewords.txt are used\n" + GUESS + "\n", 0),
     ("blank lines after the last slot are not reported",
      distinct_words(2311) + "\n\r\n", "", GUESS + "\n", 0),
     ("a short word has no letter past its end", "ab\nfuzzy\njazzy\n",
