@@ -26,20 +26,6 @@ void numberWords(GameSet& set) {
   }
 }
 
-void orderGuesses(GameSet& set) {
-  std::vector<std::size_t> byBytes(set.guesses.size());
-  std::iota(byBytes.begin(), byBytes.end(), std::size_t{0});
-  std::sort(byBytes.begin(), byBytes.end(), [&set](std::size_t a, std::size_t b) {
-    return set.guesses[a] < set.guesses[b];
-  });
-  set.guessOrder.assign(set.guesses.size(), 0);
-  for (std::size_t place = 1; place < byBytes.size(); ++place) {
-    const std::size_t guess = byBytes[place], before = byBytes[place - 1];
-    const bool tied = set.guesses[guess] == set.guesses[before];
-    set.guessOrder[guess] = tied ? set.guessOrder[before] : static_cast<int>(place);
-  }
-}
-
 // colouringKey(scoreGuess(guess, answer)) for two words of five letters a to
 // z, the case of every pair the searches colour, in a few steps: greens
 // first, then each other letter of the guess takes a copy of it that the
@@ -137,7 +123,6 @@ GameSet makeGameSet(const FiveWords& ordered, const std::vector<std::string>* an
   }
   set.answers = answers == nullptr ? set.words : *answers;
   numberWords(set);
-  orderGuesses(set);
   set.letters = indexLetters(set.words);
   std::vector<std::uint16_t> all(set.words.size());
   std::iota(all.begin(), all.end(), std::uint16_t{0});

@@ -34,7 +34,6 @@ struct GameSet {
   std::vector<std::string> answers;
   std::vector<int> guessWord;   // guessWord[g] == answerWord[a] exactly when
   std::vector<int> answerWord;  // guesses[g] and answers[a] are the same string
-  std::vector<int> guessOrder;  // the place of each guess in byte order
   LetterIndex letters;
   Universe root;                      // every word of the list
   std::vector<std::uint8_t> colours;  // [guess * answers.size() + answer]
@@ -52,10 +51,10 @@ struct GameSet {
   std::vector<int> guessIds(const std::vector<std::string>& opening) const;
 };
 
-// Builds the set for `ordered`, a table loaded and ordered as at start-up.
-// The guesses are the live words, then each of `extraGuesses` that the list
-// lacks. The answers are `answers`, or the live words when it is null. The
-// colours are worked out on `threads` threads.
+// Builds the set for `ordered`, a table loaded and ordered as at start-up,
+// which holds no word twice. The guesses are the live words, then each of
+// `extraGuesses` that the list lacks. The answers are `answers`, or the live
+// words when it is null. The colours are worked out on `threads` threads.
 GameSet makeGameSet(const FiveWords& ordered, const std::vector<std::string>* answers,
                     const std::vector<std::string>& extraGuesses, unsigned threads);
 

@@ -64,8 +64,10 @@ class Search {
     const int limit = options_.prune ? lossLimit_.load() : INT_MAX;
     Tally tally;
     if (!walkers_[worker].playNext(prefix, guess, tally, limit)) {
+      ++cut_;
       return;
     }
+    ++played_;
     RankedOpening opening{prefix.opening, tally};
     opening.opening.push_back(guess);
     Best& best = best_[worker];
@@ -75,7 +77,11 @@ class Search {
     }
   }
 
-  std::vector<RankedOpening> result(std::size_t count) {
+  std::vector<RankedOpening> result(std::size_t count, SearchCounts* counts) {
+    if (counts != nullptr) {
+      counts->played += played_;
+      counts->cut += cut_;
+    }
     std::vector<RankedOpening> all;
     for (Best& best : best_) {
       std::move(best.openings().begin(), best.openings().end(), std::back_inserter(all));
@@ -100,6 +106,8 @@ class Search {
   std::vector<Best> best_;
   std::vector<TreeWalker> walkers_;
   std::atomic<int> lossLimit_{INT_MAX};
+  std::atomic<std::size_t> played_{0};
+  std::atomic<std::size_t> cut_{0};
 };
 
 // The list words, those of the most common letters (the highest grades) first:
@@ -129,35 +137,30 @@ bool ranksBefore(const GameSet& set, const RankedOpening& a, const RankedOpening
   if (playsBetter(b.tally, a.tally)) {
     return false;
   }
-  const std::size_t common = std::min(a.opening.size(), b.opening.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const int inA = set.guessOrder[static_cast<std::size_t>(a.opening[i])];
-    const int inB = set.guessOrder[static_cast<std::size_t>(b.opening[i])];
-    if (inA != inB) {
-      return inA < inB;
-    }
-  }
-  if (a.opening.size() != b.opening.size()) {
-    return a.opening.size() < b.opening.size();
-  }
-  return a.opening < b.opening;  // a list that holds a word twice: any fixed order
+  return std::lexicographical_compare(a.opening.begin(), a.opening.end(),
+                                      b.opening.begin(), b.opening.end(),
+                                      [&set](int x, int y) {
+                                        return set.guesses[static_cast<std::size_t>(x)] <
+                                               set.guesses[static_cast<std::size_t>(y)];
+                                      });
 }
 
 std::vector<RankedOpening> rankNextGuesses(const GameSet& set,
                                            const std::vector<int>& opening,
                                            std::size_t count,
-                                           const SearchOptions& options) {
+                                           const SearchOptions& options,
+                                           SearchCounts* counts) {
   const Prefix prefix = playPrefix(set, opening);
   const std::vector<int> order = commonLettersFirst(set);
   Search search(set, count, options);
   parallelFor(order.size(), search.threads(), [&](unsigned worker, std::size_t i) {
     search.tryOpening(worker, prefix, order[i]);
   });
-  return search.result(count);
+  return search.result(count, counts);
 }
 
 std::vector<RankedOpening> rankPairs(const GameSet& set, std::size_t count,
-                                     const SearchOptions& options) {
+                                     const SearchOptions& options, SearchCounts* counts) {
   // The best first guesses first, and after each of them the best second
   // guesses first: the best pairs are found early.
   const std::vector<int> order =
@@ -169,5 +172,5 @@ std::vector<RankedOpening> rankPairs(const GameSet& set, std::size_t count,
       search.tryOpening(worker, prefix, second);
     }
   });
-  return search.result(count);
+  return search.result(count, counts);
 }

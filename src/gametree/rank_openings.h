@@ -22,22 +22,33 @@ struct SearchOptions {
   bool prune = true;
 };
 
+// How many openings a search tried: played to the end, or cut, stopped once
+// they had lost too many games to rank among the best.
+struct SearchCounts {
+  std::size_t played = 0;
+  std::size_t cut = 0;
+};
+
 // Whether `a` ranks before `b`: more games won, then the lower mean (fewer
-// guesses over the games won), then the byte order of the opening.
+// guesses over the games won), then the byte order of the opening's guesses,
+// guess by guess (an opening before the longer ones it starts).
 bool ranksBefore(const GameSet& set, const RankedOpening& a, const RankedOpening& b);
 
 // Every list word tried as the next guess after `opening` (which may be
 // empty, and is at most kTurns - 1 guesses long): the `count` best, best
-// first, or all of them when there are fewer.
+// first, or all of them when there are fewer. Adds to `counts`, when given,
+// the openings it tried.
 std::vector<RankedOpening> rankNextGuesses(const GameSet& set,
                                            const std::vector<int>& opening,
                                            std::size_t count,
-                                           const SearchOptions& options);
+                                           const SearchOptions& options,
+                                           SearchCounts* counts = nullptr);
 
 // Every ordered pair of list words as an opening: the `count` best, best
 // first, or all of them when there are fewer. The same order as ranking each
-// pair one by one.
+// pair one by one. Adds to `counts`, when given, the pairs it tried.
 std::vector<RankedOpening> rankPairs(const GameSet& set, std::size_t count,
-                                     const SearchOptions& options);
+                                     const SearchOptions& options,
+                                     SearchCounts* counts = nullptr);
 
 #endif  // FIVELETTER_GAMETREE_RANK_OPENINGS_H_

@@ -1,10 +1,12 @@
 // The searches must give exactly the order that playing every opening to the
-// end and sorting them gives, whatever the pruning and the threads.
+// end and sorting them gives, whatever the pruning and the threads, on a list
+// where openings lose games, so that pruning cuts.
 #include "gametree/rank_openings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,17 +15,25 @@
 
 namespace {
 
-// Every 50th word of the shipped list, 47 words: small enough to play every
-// pair to the end, big enough for losses and ties.
-FiveWords smallList() {
+// The words of the shipped list whose last four letters at least five other
+// words end in too (-ight, -ound, -aste, ...), in the shipped order: words
+// the assistant cannot always tell apart in six guesses, so that every
+// opening loses games, and openings lose different numbers of them.
+FiveWords rhymingList() {
   FiveWords shipped;
   EXPECT_EQ(loadOrdered(FIVELETTER_SHIPPED_LIST, shipped), WordListStatus::kLoaded);
-  FiveWords small;
-  std::size_t next = 0;
-  for (std::size_t slot = 0; slot < kTableSize; slot += 50) {
-    small[next++] = shipped[slot];
+  std::map<std::string, int> rhymes;
+  for (const std::string& word : shipped) {
+    ++rhymes[word.substr(1)];
   }
-  return small;
+  FiveWords rhyming;
+  std::size_t next = 0;
+  for (const std::string& word : shipped) {
+    if (rhymes[word.substr(1)] >= 6) {
+      rhyming[next++] = word;
+    }
+  }
+  return rhyming;
 }
 
 // Plays each opening to the end and sorts them: what the searches must equal.
@@ -43,9 +53,14 @@ std::vector<RankedOpening> oneByOne(const GameSet& set,
   return ranked;
 }
 
-std::vector<std::string> rows(const GameSet& set,
-                              const std::vector<RankedOpening>& ranked) {
-  std::vector<std::string> out;
+// A row of figures per opening, "first,second," then the tally.
+struct Rows {
+  std::vector<std::string> text;
+  std::vector<int> lost;
+};
+
+Rows rows(const GameSet& set, const std::vector<RankedOpening>& ranked) {
+  Rows out;
   for (const RankedOpening& row : ranked) {
     std::string text;
     for (int guess : row.opening) {
@@ -54,8 +69,9 @@ std::vector<std::string> rows(const GameSet& set,
     for (int games : row.tally.wonIn) {
       text += " " + std::to_string(games);
     }
-    out.push_back(text + " " + std::to_string(row.tally.lost) + " " +
-                  std::to_string(row.tally.guesses));
+    out.text.push_back(text + " " + std::to_string(row.tally.lost) + " " +
+                       std::to_string(row.tally.guesses));
+    out.lost.push_back(row.tally.lost);
   }
   return out;
 }
@@ -68,19 +84,19 @@ std::vector<std::string> firstRows(std::vector<std::string> all, std::size_t cou
 class SearchTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    set_ = new GameSet(makeGameSet(smallList(), nullptr, {}, 4));
-    std::vector<std::vector<int>> pairs, afterSecond, singles;
+    set_ = new GameSet(makeGameSet(rhymingList(), nullptr, {}, 4));
+    std::vector<std::vector<int>> pairs, afterOpening, singles;
     const int words = static_cast<int>(set_->words.size());
     for (int first = 0; first < words; ++first) {
       for (int second = 0; second < words; ++second) {
         pairs.push_back({first, second});
       }
-      afterSecond.push_back({words - 1, first});  // after the last word
+      afterOpening.push_back({kOpening, first});
       singles.push_back({first});
     }
-    pairs_ = new std::vector<std::string>(rows(*set_, oneByOne(*set_, pairs)));
-    next_ = new std::vector<std::string>(rows(*set_, oneByOne(*set_, afterSecond)));
-    firsts_ = new std::vector<std::string>(rows(*set_, oneByOne(*set_, singles)));
+    pairs_ = new Rows(rows(*set_, oneByOne(*set_, pairs)));
+    next_ = new Rows(rows(*set_, oneByOne(*set_, afterOpening)));
+    firsts_ = new Rows(rows(*set_, oneByOne(*set_, singles)));
   }
   static void TearDownTestSuite() {
     delete set_;
@@ -88,26 +104,44 @@ class SearchTest : public testing::Test {
     delete next_;
     delete firsts_;
   }
+  static std::size_t words() { return set_->words.size(); }
+
+  static constexpr int kOpening = 0;  // the word of the rarest letters
   static const GameSet* set_;
-  static const std::vector<std::string>* pairs_;
-  static const std::vector<std::string>* next_;
-  static const std::vector<std::string>* firsts_;
+  static const Rows* pairs_;
+  static const Rows* next_;
+  static const Rows* firsts_;
 };
 
 const GameSet* SearchTest::set_;
-const std::vector<std::string>* SearchTest::pairs_;
-const std::vector<std::string>* SearchTest::next_;
-const std::vector<std::string>* SearchTest::firsts_;
+const Rows* SearchTest::pairs_;
+const Rows* SearchTest::next_;
+const Rows* SearchTest::firsts_;
 
+// Pruning cuts only where the best openings lose games, and a wrong loss
+// limit shows only where the best lose different numbers of them.
+TEST_F(SearchTest, TheListLosesGamesToPruneOn) {
+  ASSERT_GE(words(), 40u);
+  EXPECT_GT(*std::min_element(firsts_->lost.begin(), firsts_->lost.end()), 0);
+  EXPECT_LT(firsts_->lost[0], firsts_->lost[9]);
+  EXPECT_LT(next_->lost[0], next_->lost[9]);
+  EXPECT_LT(pairs_->lost[0], pairs_->lost[59]);
+  EXPECT_LT(pairs_->lost[59], pairs_->lost[299]);
+}
+
+// The counts run from a heap that fills at once to one that never fills.
 TEST_F(SearchTest, PairsInTheOrderOfPlayingEachToTheEnd) {
-  ASSERT_EQ(pairs_->size(), 47u * 47u);
+  const std::size_t all = words() * words();
+  ASSERT_EQ(pairs_->text.size(), all);
   for (std::size_t count : {std::size_t{1}, std::size_t{5}, std::size_t{60},
-                            std::size_t{47 * 47}, std::size_t{999999999}}) {
+                            std::size_t{300}, all, std::size_t{999999999}}) {
     for (unsigned threads : {1u, 2u, 3u, 16u}) {
       for (bool prune : {true, false}) {
-        EXPECT_EQ(rows(*set_, rankPairs(*set_, count, {threads, prune})),
-                  firstRows(*pairs_, count))
+        SearchCounts counts;
+        EXPECT_EQ(rows(*set_, rankPairs(*set_, count, {threads, prune}, &counts)).text,
+                  firstRows(pairs_->text, count))
             << count << " rows, " << threads << " threads, prune " << prune;
+        EXPECT_EQ(counts.played + counts.cut, all);
       }
     }
   }
@@ -115,35 +149,50 @@ TEST_F(SearchTest, PairsInTheOrderOfPlayingEachToTheEnd) {
 
 TEST_F(SearchTest, NextGuessesInTheOrderOfPlayingEachToTheEnd) {
   // With no opening the next guess is the first guess.
-  const std::vector<int> afterLast = {static_cast<int>(set_->words.size()) - 1};
   const struct {
     std::vector<int> opening;
-    const std::vector<std::string>* expected;
-  } cases[] = {{{}, firsts_}, {afterLast, next_}};
+    const Rows* expected;
+  } cases[] = {{{}, firsts_}, {{kOpening}, next_}};
   for (const auto& c : cases) {
-    for (std::size_t count : {std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
+    for (std::size_t count :
+         {std::size_t{1}, std::size_t{7}, std::size_t{20}, words(), std::size_t{1000}}) {
       for (unsigned threads : {1u, 2u, 3u, 16u}) {
         for (bool prune : {true, false}) {
-          EXPECT_EQ(
-              rows(*set_, rankNextGuesses(*set_, c.opening, count, {threads, prune})),
-              firstRows(*c.expected, count))
+          SearchCounts counts;
+          EXPECT_EQ(rows(*set_, rankNextGuesses(*set_, c.opening, count, {threads, prune},
+                                                &counts))
+                        .text,
+                    firstRows(c.expected->text, count))
               << c.opening.size() << "-guess opening, " << count << " rows, " << threads
               << " threads, prune " << prune;
+          EXPECT_EQ(counts.played + counts.cut, words());
         }
       }
     }
   }
 }
 
+// Pruning must cut: switched off or loosened, every search above still
+// gives the right order, only slower. On one thread the search is the same
+// every run: it plays 79 of the pairs to the end and cuts the rest; with the
+// loss limit one game looser it would play 193.
+TEST_F(SearchTest, PruningCutsAtLeast96InEvery100Pairs) {
+  SearchCounts pruned, unpruned;
+  rankPairs(*set_, 10, {1, true}, &pruned);
+  rankPairs(*set_, 10, {1, false}, &unpruned);
+  EXPECT_EQ(unpruned.cut, 0u);
+  EXPECT_GE(pruned.cut * 100, (pruned.played + pruned.cut) * 96)
+      << pruned.cut << " cut, " << pruned.played << " played";
+}
+
 TEST_F(SearchTest, TiesComeInByteOrderOfTheOpening) {
   // Each row is "first,second," (12 bytes), then its figures.
   std::size_t ties = 0;
-  for (std::size_t i = 1; i < pairs_->size(); ++i) {
-    const std::string& before = (*pairs_)[i - 1];
-    const std::string& row = (*pairs_)[i];
-    if (before.substr(12) == row.substr(12)) {
+  const std::vector<std::string>& pairs = pairs_->text;
+  for (std::size_t i = 1; i < pairs.size(); ++i) {
+    if (pairs[i - 1].substr(12) == pairs[i].substr(12)) {
       ++ties;
-      EXPECT_LT(before.substr(0, 12), row.substr(0, 12));
+      EXPECT_LT(pairs[i - 1].substr(0, 12), pairs[i].substr(0, 12));
     }
   }
   EXPECT_GT(ties, 0u);  // the list has ties to order
