@@ -2,6 +2,7 @@
 
 #include "words/is_guess.h"
 #include "words/word_file.h"
+#include "words/word_lines.h"
 
 AnswersStatus readAnswers(const std::string& path, std::vector<std::string>& answers,
                           std::size_t& badLine) {
@@ -10,11 +11,9 @@ AnswersStatus readAnswers(const std::string& path, std::vector<std::string>& ans
   if (!file.opened()) {
     return AnswersStatus::kUnreadable;
   }
+  WordLines lines(file.stream());
   std::string word;
-  for (std::size_t number = 1; readWordLine(file.stream(), word); ++number) {
-    if (number == 1) {
-      dropByteOrderMark(word);
-    }
+  for (std::size_t number = 1; lines.next(word); ++number) {
     if (word.empty()) {
       continue;
     }

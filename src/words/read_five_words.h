@@ -13,17 +13,20 @@ inline constexpr const char* kWordListName = "fivewords.txt";
 enum class WordListStatus {
   kUnreadable,            // the file did not open, or a read failed
   kLoaded,                // every line of text in the file is in the table
-  kLoadedWithExtraLines,  // lines after the last slot held text, left unread
+  kLoadedWithExtraLines,  // a line after the last slot's holds text, not loaded
 };
 
 // Reads the list line by line into slots 0, 1, 2, ... until the input ends or
 // the last slot is filled. The table must be blank when the loader is called:
-// the slots past the last line are left blank. A line is stored as read, less
-// its line feed and the blanks around it (space, tab, CR, vertical tab, form
-// feed), so a line of blanks gives a blank slot, as does a word that an
-// earlier line already holds: each word is one candidate. A UTF-8 byte-order
-// mark at the start of the input is no part of the first word. Afterwards the
-// rest of the input is only looked at, to tell whether it holds text.
+// the slots past the last line are left blank. Each line gives the word that
+// WordLines reads from it (word_lines.h): the line less its line feed and the
+// blanks around its text, a byte-order mark at the start of the input
+// dropped, and the text of a line longer than kMaxWordBytes cut to that many
+// bytes followed by "...", which makes it no five-letter word. A line of
+// blanks gives a blank slot, as does a word that an earlier line already
+// holds: each word is one candidate. After the last slot the input is read
+// only up to the first byte of text, if any, to tell whether there is more.
+// However long the lines and however many, memory stays bounded.
 [[nodiscard]] WordListStatus readFiveWords(FiveWords& fiveWords, std::istream& newfile);
 
 // Opens the file at `path` and reads it as above, byte for byte on every

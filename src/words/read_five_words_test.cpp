@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "testing/case_name.h"
+#include "words/word_lines.h"
 
 namespace {
 
@@ -184,9 +185,33 @@ const ReadCase kCases[] = {
      kFullFile + "\n\nzzzzz",
      WordListStatus::kLoadedWithExtraLines,
      {}},
+    {"OneCharacterLineAfterFullFile",
+     kFullFile + "x\n",
+     WordListStatus::kLoadedWithExtraLines,
+     {{kTableSize - 1, kLastWord}}},
+    {"OneCharacterAfterFullFileWithoutLineFeed",
+     kFullFile + " x",
+     WordListStatus::kLoadedWithExtraLines,
+     {}},
+    // A line of any length: its text is cut, so it is no five-letter word.
+    {"LongLine",
+     "crane\n" + std::string(1 << 20, 'q') + "\nslate\n",
+     WordListStatus::kLoaded,
+     {{0, "crane"}, {1, std::string(kMaxWordBytes, 'q') + "..."}, {2, "slate"}}},
+    {"LongLineAfterFullFile",
+     kFullFile + std::string(1 << 20, 'q'),
+     WordListStatus::kLoadedWithExtraLines,
+     {{kTableSize - 1, kLastWord}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadFiveWordsTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(ReadFiveWords, ReadsPastTheLastSlotOnlyUpToText) {
+  std::istringstream newfile(kFullFile + "\n \r\n\tx" + std::string(1 << 20, 'q'));
+  FiveWords table;
+  EXPECT_EQ(readFiveWords(table, newfile), WordListStatus::kLoadedWithExtraLines);
+  EXPECT_EQ(newfile.tellg(), static_cast<std::streamoff>(kFullFile.size() + 5));
+}
 
 // Runs the file-opening loader in a scratch folder of its own.
 class ReadFiveWordsFileTest : public testing::Test {
@@ -241,11 +266,12 @@ class FailingSource : public std::streambuf {
 };
 
 TEST(ReadFiveWords, StreamThatGoesBadIsUnreadable) {
-  for (const char* good : {"", "crane\n", "crane\nsla"}) {
+  for (const std::string& good :
+       {std::string(), std::string("crane\n"), std::string("crane\nsla"), kFullFile}) {
     FailingSource source(good);
     std::istream newfile(&source);
     FiveWords table;
-    EXPECT_EQ(readFiveWords(table, newfile), WordListStatus::kUnreadable) << good;
+    EXPECT_EQ(readFiveWords(table, newfile), WordListStatus::kUnreadable) << good.size();
   }
 }
 

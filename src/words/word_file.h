@@ -1,5 +1,4 @@
-// Reading files of words as people save them: the same bytes on every
-// platform, and no blanks around a word.
+// Opening files of words so that every platform reads the same bytes.
 #ifndef FIVELETTER_WORDS_WORD_FILE_H_
 #define FIVELETTER_WORDS_WORD_FILE_H_
 
@@ -8,19 +7,10 @@
 #include <istream>
 #include <memory>
 #include <streambuf>
-#include <string>
-
-// Reads one line, less its line feed and the blanks around it (space, tab, CR,
-// vertical tab, form feed); false when no line is left.
-bool readWordLine(std::istream& in, std::string& line);
-
-// Drops a UTF-8 byte-order mark, which editors on Windows may put at the start
-// of a file, from the file's first line, and the blanks after it.
-void dropByteOrderMark(std::string& firstLine);
 
 // A file opened for reading in binary mode, closed with the object. A Windows
 // C library in text mode would end the file at a stray 0x1A byte and drop the
-// CRs that Linux keeps; CRs are blanks to readWordLine either way.
+// CRs that Linux keeps; CRs are blanks to WordLines either way.
 class WordFile {
  public:
   explicit WordFile(const char* path);

@@ -88,6 +88,12 @@ CASES = [
      "xxxxx 9 9 9 9 9\n", ASK + suggest("fuzzy", 2) + GUESS + "\n", 0),
     ("text after the last slot is reported once", distinct_words(2311) + "extra\n",
      "", "Only the first 2311 lines of fivewords.txt are used\n" + GUESS + "\n", 0),
+    ("a one-letter line after the last slot is reported", distinct_words(2311) + "\n x\n",
+     "", "Only the first 2311 lines of fivewords.txt are used\n" + GUESS + "\n", 0),
+    # Only five letters are ever compared: a cut line plays as a long one would.
+    ("a long line is kept cut", "jazzy\n" + "q" * 1000 + "\nfuzzy\n",
+     "xxxxx 0 0 0 0 0\nqqqqq 1 1 1 1 1\n0\n",
+     ASK + suggest("q" * 64 + "...", 3) + ASK + answer("q" * 64 + "..."), 0),
     ("blank lines after the last slot are not reported",
      distinct_words(2311) + "\n\r\n", "", GUESS + "\n", 0),
     ("a short word has no letter past its end", "ab\nfuzzy\njazzy\n",

@@ -5,9 +5,10 @@ handled exactly and that peak memory stays small, measured by /usr/bin/time.
 Usage: huge_tokens_test.py PATH_TO_FIVELETTER
 """
 import os
-import subprocess
 import sys
 import tempfile
+
+import peak_memory
 
 MIB = 1024 * 1024
 PEAK_LIMIT_KB = 8 * 1024
@@ -32,15 +33,6 @@ CASES = [
 ]
 
 
-def run(binary, scratch, typed):
-    """Returns the output and the peak resident memory in KB of one run."""
-    peak_file = os.path.join(scratch, "peak")
-    done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak_file, binary],
-                          cwd=scratch, input=typed, stdout=subprocess.PIPE, timeout=120)
-    with open(peak_file) as f:
-        return done.stdout, done.returncode, int(f.read().split()[-1])
-
-
 def main():
     binary = os.path.abspath(sys.argv[1])
     failed = 0
@@ -48,19 +40,8 @@ def main():
         with open(os.path.join(scratch, "fivewords.txt"), "w") as f:
             f.write("fuzzy\njazzy\ncivic\n")
         for name, typed, expected in CASES:
-            output, status, peak = run(binary, scratch, typed)
-            problems = []
-            if output != expected:
-                problems.append("output differs: %d bytes, %d expected"
-                                % (len(output), len(expected)))
-            if status != 0:
-                problems.append("exit status %d" % status)
-            if peak > PEAK_LIMIT_KB:
-                problems.append("peak memory %d KB, limit %d KB" % (peak, PEAK_LIMIT_KB))
-            print("%s %s: peak %d KB" % ("FAIL" if problems else "ok", name, peak))
-            for problem in problems:
-                print("  " + problem)
-            failed += bool(problems)
+            failed += not peak_memory.check(name, binary, scratch, typed, expected,
+                                            PEAK_LIMIT_KB)
     print("%d passed, %d failed" % (len(CASES) - failed, failed))
     return 1 if failed else 0
 
