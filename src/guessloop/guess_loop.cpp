@@ -1,5 +1,6 @@
 #include "guessloop/guess_loop.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -47,13 +48,31 @@ void announceAnswer(const std::string& word, std::istream& in, std::ostream& out
   }
 }
 
-// Reports the end of a turn; true when another turn may follow.
-bool reportTurn(const FiveWords& fiveWords, int remaining, std::istream& in,
-                std::ostream& out) {
+// Whether every byte of the guess is a letter a to z. Letters are matched
+// exactly, so a guess typed in capitals, say, rules out the answer whatever
+// colours the player types.
+bool lowerCaseLetters(const std::string& guess) {
+  return std::all_of(guess.begin(), guess.end(),
+                     [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// Reports that the colours typed ruled out every word, and the likely cause
+// when the guess was not typed in lower-case letters.
+void reportNoWordsLeft(const std::string& guess, std::ostream& out) {
+  out << "No words left! Check the colours you entered; the answer may not be in "
+      << kWordListName << "\n";
+  if (!lowerCaseLetters(guess)) {
+    out << "Type guesses in lower case, letters a to z only\n";
+  }
+}
+
+// Reports the end of a turn with `guess`, its first five bytes; true when
+// another turn may follow.
+bool reportTurn(const FiveWords& fiveWords, int remaining, const std::string& guess,
+                std::istream& in, std::ostream& out) {
   const std::size_t first = firstLiveSlot(fiveWords);
   if (first == kTableSize) {
-    out << "No words left! Check the colours you entered; the answer may not be in "
-        << kWordListName << "\n";
+    reportNoWordsLeft(guess, out);
     return false;
   }
   if (remaining == 1) {
@@ -73,7 +92,7 @@ bool playTurn(FiveWords& fiveWords, int& remaining, std::istream& in, std::ostre
     return false;
   }
   remaining -= applyFeedback(fiveWords, guess, codes);
-  return reportTurn(fiveWords, remaining, in, out);
+  return reportTurn(fiveWords, remaining, guess, in, out);
 }
 
 // Plays the turns on a table loaded and ordered at start-up.

@@ -107,9 +107,17 @@ CASES = [
     ("no word left", FIXTURE, "fuzzy 1 1 1 1 3\ncrane\n",
      ASK + "No words left! Check the colours you entered; the answer may not be in "
      "fivewords.txt\n", 0),
+    ("a guess in capitals that leaves no word gets a hint", FIXTURE, "CRANE 3 2 3 3 3\n",
+     ASK + "No words left! Check the colours you entered; the answer may not be in "
+     "fivewords.txt\nType guesses in lower case, letters a to z only\n", 0),
     ("any token closes the answer and nothing after it is read", FIXTURE,
      "cynic 1 1 1 1 1 x\nslate 3 3 3 3 3\n",
      ASK + answer("cynic"), 0),
+    ("empty lines do not close the answer: the end of input does", FIXTURE,
+     "cynic 1 1 1 1 1\n\n\n", ASK + answer("cynic") + "\n", 0),
+    ("one word left after the sixth guess is announced", FIXTURE,
+     "xxxxx 0 0 0 0 0\n" * 5 + "cynic 1 1 1 1 1\n0\n",
+     (ASK + suggest("fuzzy", 15)) * 5 + ASK + answer("cynic"), 0),
     ("six turns, then the end", FIXTURE, "xxxxx 0 0 0 0 0\n" * 7,
      (ASK + suggest("fuzzy", 15)) * 6, 0),
     ("suggestions follow the grades, not the file order",
