@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -11,10 +14,10 @@ namespace {
 class ParallelForTest : public testing::TestWithParam<unsigned> {};
 
 TEST_P(ParallelForTest, CallsEveryItemOnceWithAWorkerOfItsOwn) {
-  const unsigned threads = GetParam();
+  const unsigned threads = std::max(1u, GetParam());
   std::vector<int> calls(1000, 0);
   std::vector<int> perWorker(threads, 0);  // each written by one thread only
-  parallelFor(calls.size(), threads, [&](unsigned worker, std::size_t item) {
+  parallelFor(calls.size(), GetParam(), [&](unsigned worker, std::size_t item) {
     ASSERT_LT(worker, threads);
     ++calls[item];
     ++perWorker[worker];
@@ -41,6 +44,29 @@ TEST_P(ParallelForTest, RethrowsAfterJoiningEveryThread) {
   EXPECT_EQ(running.load(), 0);  // no thread is still inside the body
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, ParallelForTest, testing::Values(1u, 2u, 3u, 16u));
+TEST_P(ParallelForTest, TakesNoItemOnceACallHasThrown) {
+  // Every other call waits for the throw, and then takes a while, so that
+  // the failure is known before any thread could take another item.
+  std::atomic<bool> thrown{false};
+  std::atomic<int> calls{0};
+  const auto body = [&](unsigned, std::size_t item) {
+    ++calls;
+    if (item == 0) {
+      thrown = true;
+      throw std::runtime_error("item 0");
+    }
+    while (!thrown) {
+      std::this_thread::yield();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  EXPECT_THROW(parallelFor(400, GetParam(), body), std::runtime_error);
+  // One item a thread, and a few more should the machine be slow; taking
+  // items on would call the body 400 times.
+  EXPECT_LT(calls.load(), 100);
+}
+
+// 0 threads is taken as one.
+INSTANTIATE_TEST_SUITE_P(Threads, ParallelForTest, testing::Values(0u, 1u, 2u, 3u, 16u));
 
 }  // namespace

@@ -15,7 +15,7 @@ struct RankedOpening {
 };
 
 struct SearchOptions {
-  unsigned threads = 1;
+  unsigned threads = 1;  // 0 is taken as 1
   // Stops playing an opening once it has lost more games than the worst of
   // the best found so far. It cannot change the result; off, every opening is
   // played to the end, which tests compare against.

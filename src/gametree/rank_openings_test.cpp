@@ -156,7 +156,7 @@ TEST_F(SearchTest, NextGuessesInTheOrderOfPlayingEachToTheEnd) {
   for (const auto& c : cases) {
     for (std::size_t count :
          {std::size_t{1}, std::size_t{7}, std::size_t{20}, words(), std::size_t{1000}}) {
-      for (unsigned threads : {1u, 2u, 3u, 16u}) {
+      for (unsigned threads : {0u, 1u, 2u, 3u, 16u}) {  // 0 is taken as 1
         for (bool prune : {true, false}) {
           SearchCounts counts;
           EXPECT_EQ(rows(*set_, rankNextGuesses(*set_, c.opening, count, {threads, prune},

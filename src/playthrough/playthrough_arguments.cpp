@@ -26,7 +26,8 @@ constexpr const char* kUsage =
     "  --rank N     every word of the list tried as the next guess after\n"
     "               OPENING (as the first guess without one): the N best.\n"
     "  --pairs N    every ordered pair of list words as the opening: the N best.\n"
-    "  --answers FILE  plays only the words of FILE (one a line) as the answers.\n"
+    "  --answers FILE  plays only the words of FILE (one a line) as the answers,\n"
+    "               each line one game: a word listed twice is played twice.\n"
     "N is 1 to 9 digits; an N above the number of openings prints them all. The\n"
     "best win the most games, then take the fewest guesses on average, then come\n"
     "first in byte order.\n";

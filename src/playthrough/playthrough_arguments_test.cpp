@@ -40,6 +40,9 @@ const BadCase kBadCases[] = {
     {"Short", {"ab"}, "ab" + kGuess},
     {"Long", {"cranes"}, "cranes" + kGuess},
     {"Digit", {"crane", "cr4ne"}, "cr4ne" + kGuess},
+    // The bytes just before a and just after z.
+    {"Backquote", {"`rane"}, "`rane" + kGuess},
+    {"Brace", {"cran{"}, "cran{" + kGuess},
     {"NulByte", {std::string("cr\0ne", 5)}, std::string("cr\0ne", 5) + kGuess},
     {"BadSecondGuess", {"slant,Crimp"}, "Crimp" + kGuess},
     {"EmptyGuess", {"slant,"}, "slant," + kGuess},
@@ -48,6 +51,7 @@ const BadCase kBadCases[] = {
      {"aaaaa,bbbbb,ccccc,ddddd,eeeee,fffff,ggggg"},
      "aaaaa,bbbbb,ccccc,ddddd,eeeee,fffff,ggggg: an opening is at most 6 guesses"},
     {"RankWithoutN", {"--rank"}, "--rank: needs a number N"},
+    {"PairsWithoutN", {"--pairs"}, "--pairs: needs a number N"},
     {"RankZero", {"--rank", "0"}, "--rank 0" + kCount},
     {"RankWord", {"--rank", "x"}, "--rank x" + kCount},
     {"RankNegative", {"--rank", "-1"}, "--rank -1" + kCount},
@@ -73,6 +77,7 @@ const BadCase kBadCases[] = {
      {"--answers", "a", "--answers", "b", "crane"},
      "--answers: given twice"},
     {"UnknownOption", {"--ranks", "3"}, "--ranks: no such option"},
+    {"ShortOption", {"-r", "3"}, "-r: no such option"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadArgumentsTest, testing::ValuesIn(kBadCases),
@@ -104,6 +109,10 @@ TEST(ParseArguments, ReadsEveryMode) {
 
   ASSERT_TRUE(parseArguments({"aaaaa,bbbbb,ccccc,ddddd,eeeee,fffff"}, request, error));
   EXPECT_EQ(request.openings[0].size(), 6u);
+
+  // Every letter from a to z.
+  ASSERT_TRUE(parseArguments({"fuzzy,jazzy", "azure"}, request, error)) << error;
+  EXPECT_EQ(request.openings, (std::vector<Opening>{{"fuzzy", "jazzy"}, {"azure"}}));
 
   ASSERT_TRUE(parseArguments({"--help"}, request, error));
   EXPECT_EQ(request.mode, Mode::kHelp);

@@ -15,6 +15,10 @@ namespace {
 
 using Mode = PlaythroughRequest::Mode;
 
+// Starts every message of the tool's own, so that it is told from the
+// assistant's messages about the word list.
+constexpr const char* kTool = "tools/playthrough: ";
+
 std::string named(const GameSet& set, const std::vector<int>& opening) {
   std::string name;
   for (int guess : opening) {
@@ -57,15 +61,15 @@ int loadAnswers(const std::string& path, std::vector<std::string>& answers,
     case AnswersStatus::kRead:
       return 0;
     case AnswersStatus::kUnreadable:
-      err << "tools/playthrough: cannot read the answers file " << path << "\n";
+      err << kTool << "cannot read the answers file " << path << "\n";
       return 1;
     case AnswersStatus::kEmpty:
-      err << "tools/playthrough: the answers file " << path << " holds no word\n";
+      err << kTool << "the answers file " << path << " holds no word\n";
       return 1;
     case AnswersStatus::kBadLine:
       break;
   }
-  err << "tools/playthrough: " << path << " line " << badLine
+  err << kTool << path << " line " << badLine
       << ": an answer is five lower-case letters a to z\n";
   return 2;
 }
@@ -97,7 +101,7 @@ int playthroughMain(const std::vector<std::string>& args, const std::string& lis
   PlaythroughRequest request;
   std::string error;
   if (!parseArguments(args, request, error)) {
-    err << error << "\n" << playthroughUsage();
+    err << kTool << error << "\n" << playthroughUsage();
     return 2;
   }
   if (request.mode == Mode::kHelp) {

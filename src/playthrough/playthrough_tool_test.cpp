@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "testing/scratch_folder.h"
 #include "testing/tiny_list.h"
 
 namespace {
@@ -73,20 +74,11 @@ TEST(Playthrough, PlaysOnlyTheAnswersGiven) {
                 "| flwmb | 0 | 0 | 1 | 0 | 0 | 0 | 2 | 3.00 |\n");
 }
 
-// The whole tool, with files in a scratch folder.
+// The whole tool, with its files in a folder of its own.
 class PlaythroughMainTest : public testing::Test {
  protected:
   void SetUp() override {
-    // Each test its own files: ctest runs the tests side by side.
-    const std::string name =
-        testing::UnitTest::GetInstance()->current_test_info()->name();
-    list_ = testing::TempDir() + "playthrough_list_" + name + ".txt";
-    answers_ = testing::TempDir() + "playthrough_answers_" + name + ".txt";
     write(list_, "crane\nsight\nlight\nmight\nbight\nfight\nwight\ntight\n");
-  }
-  void TearDown() override {
-    std::remove(list_.c_str());
-    std::remove(answers_.c_str());
   }
   static void write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -98,7 +90,10 @@ class PlaythroughMainTest : public testing::Test {
     err_ = err.str();
     return status;
   }
-  std::string list_, answers_, out_, err_;
+  const ScratchFolder folder_;
+  const std::string list_ = folder_.file("fivewords.txt");
+  const std::string answers_ = folder_.file("answers.txt");
+  std::string out_, err_;
 };
 
 TEST_F(PlaythroughMainTest, PrintsTheTable) {
@@ -115,19 +110,39 @@ TEST_F(PlaythroughMainTest, HelpGoesToStandardOutput) {
 }
 
 TEST_F(PlaythroughMainTest, BadArgumentsGiveTheReasonAndTheUsage) {
-  EXPECT_EQ(run({"CRANE"}), 2);
-  EXPECT_EQ(out_, "");
-  EXPECT_EQ(err_.rfind("CRANE: a guess is five lower-case letters a to z\n"
-                       "usage: tools/playthrough",
-                       0),
-            0u);
+  const struct {
+    Args args;
+    std::string reason;
+  } cases[] = {
+      {{"CRANE"}, "CRANE: a guess is five lower-case letters a to z"},
+      {{"--pairs"}, "--pairs: needs a number N"},
+      {{"-r", "3"}, "-r: no such option"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.args), 2);
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(err_, "tools/playthrough: " + c.reason + "\n" + playthroughUsage());
+  }
+}
+
+TEST_F(PlaythroughMainTest, GuessesAndAnswersWithAZ) {
+  // Neither answer is a list word: only the opening that types it first wins
+  // it. After fuzzy the z greens of pizza rule out every list word, and the
+  // game ends before pizza is typed.
+  write(answers_, "pizza\njazzy\n");
+  EXPECT_EQ(run({"--answers", answers_, "jazzy", "pizza", "fuzzy,pizza"}), 0);
+  EXPECT_EQ(out_, std::string(kHeader) +
+                      "| jazzy | 1 | 0 | 0 | 0 | 0 | 0 | 1 | 1.00 |\n"
+                      "| pizza | 1 | 0 | 0 | 0 | 0 | 0 | 1 | 1.00 |\n"
+                      "| fuzzy,pizza | 0 | 0 | 0 | 0 | 0 | 0 | 2 | - |\n");
+  EXPECT_EQ(err_, "");
 }
 
 TEST_F(PlaythroughMainTest, ListThatCannotBePlayed) {
   write(list_, "\n\n");
   EXPECT_EQ(run({"tight"}), 1);
   EXPECT_EQ(err_, "The word list fivewords.txt holds no words\n");
-  std::remove(list_.c_str());
+  std::filesystem::remove(list_);
   EXPECT_EQ(run({"tight"}), 1);
   EXPECT_EQ(err_, "File failed to open!\n");
   EXPECT_EQ(out_, "");
@@ -151,25 +166,31 @@ TEST_F(PlaythroughMainTest, ListLongerThanTheTableIsPlayedAsOrdered) {
 
 TEST_F(PlaythroughMainTest, AnswersFile) {
   // As the word list: a byte-order mark and blanks around words are no part
-  // of them.
-  write(answers_, "\xEF\xBB\xBF  night\r\n\n\fsight\v\n");
+  // of them. Each line is a game, a word listed twice two games.
+  write(answers_, "\xEF\xBB\xBF  night\r\n\n\fsight\v\nnight\n");
   EXPECT_EQ(run({"--answers", answers_, "tight,night"}), 0);
   EXPECT_EQ(out_, std::string(kHeader) +
-                      "| tight,night | 0 | 1 | 0 | 0 | 0 | 0 | 1 | 2.00 |\n");
+                      "| tight,night | 0 | 2 | 0 | 0 | 0 | 0 | 1 | 2.00 |\n");
+  EXPECT_EQ(err_, "");
+}
 
+TEST_F(PlaythroughMainTest, AnswersFileThatCannotBePlayed) {
+  const auto expectError = [this](const std::string& path, int status,
+                                  const std::string& error) {
+    EXPECT_EQ(run({"--answers", path, "tight"}), status) << path;
+    EXPECT_EQ(err_, "tools/playthrough: " + error + "\n");
+    EXPECT_EQ(out_, "");
+  };
   write(answers_, "night\nNight\n");
-  EXPECT_EQ(run({"--answers", answers_, "tight"}), 2);
-  EXPECT_EQ(err_, "tools/playthrough: " + answers_ +
-                      " line 2: an answer is five lower-case letters a to z\n");
-
+  expectError(answers_, 2,
+              answers_ + " line 2: an answer is five lower-case letters a to z");
   write(answers_, "\n \n");
-  EXPECT_EQ(run({"--answers", answers_, "tight"}), 1);
-  EXPECT_EQ(err_, "tools/playthrough: the answers file " + answers_ + " holds no word\n");
-
-  EXPECT_EQ(run({"--answers", answers_ + ".missing", "tight"}), 1);
-  EXPECT_EQ(err_,
-            "tools/playthrough: cannot read the answers file " + answers_ + ".missing\n");
-  EXPECT_EQ(out_, "");
+  expectError(answers_, 1, "the answers file " + answers_ + " holds no word");
+  const std::string missing = folder_.file("missing.txt");
+  expectError(missing, 1, "cannot read the answers file " + missing);
+  // A folder opens as a file on some systems, and its first read fails.
+  const std::string folder = folder_.path().string();
+  expectError(folder, 1, "cannot read the answers file " + folder);
 }
 
 }  // namespace

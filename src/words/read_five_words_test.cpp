@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <ios>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "testing/case_name.h"
+#include "testing/failing_source.h"
+#include "testing/scratch_folder.h"
 #include "words/word_lines.h"
 
 namespace {
@@ -42,29 +41,6 @@ struct ReadCase {
 void PrintTo(const ReadCase& c, std::ostream* os) {
   *os << c.name;
 }
-
-// A folder of its own in the temporary folder, removed at the end.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    // A new folder of a name no other run has taken: create_directory fails
-    // on a name that exists, so the loop tries the next.
-    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    for (long long n = 0; path_.empty(); ++n) {
-      const fs::path name =
-          fs::temp_directory_path() /
-          ("fiveletter-" + std::to_string(tick) + "-" + std::to_string(n));
-      if (fs::create_directory(name)) {
-        path_ = name;
-      }
-    }
-  }
-  ~ScratchFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 void expectSlots(const FiveWords& table, const ReadCase& c) {
   for (const auto& [slot, word] : c.slots) {
@@ -244,26 +220,6 @@ TEST_F(ReadFiveWordsFileTest, FolderIsUnreadable) {
   FiveWords table;
   EXPECT_EQ(readFiveWords(table, kWordListName), WordListStatus::kUnreadable);
 }
-
-// A stream whose source fails after `good` bytes, as a disk can.
-class FailingSource : public std::streambuf {
- public:
-  explicit FailingSource(std::string good) : good_(std::move(good)) {}
-
- protected:
-  int_type underflow() override {
-    if (given_) {
-      throw std::ios_base::failure("read error");
-    }
-    given_ = true;
-    setg(good_.data(), good_.data(), good_.data() + good_.size());
-    return good_.empty() ? underflow() : traits_type::to_int_type(good_[0]);
-  }
-
- private:
-  std::string good_;
-  bool given_ = false;
-};
 
 TEST(ReadFiveWords, StreamThatGoesBadIsUnreadable) {
   for (const std::string& good :
