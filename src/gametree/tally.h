@@ -11,8 +11,8 @@ struct Tally {
   int lost = 0;
   long long guesses = 0;  // guesses of all won games together
 
-  // Counts one game: won in `guesses` (1 to kTurns), or lost when 0. Any
-  // other value aborts the program.
+  // Counts one game: won in `guessesToWin` guesses (1 to kTurns), or lost
+  // when 0. Any other value aborts the program.
   void add(int guessesToWin);
   int won() const;
 };

@@ -41,9 +41,10 @@ class TreeWalker {
   explicit TreeWalker(const GameSet& set) : set_(set) {}
 
   // Plays `guess` next in every game still going after `prefix`, then the
-  // assistant's suggestions, and counts every game into `tally`, as
-  // guessesToWin counts them. Returns false, with `tally` incomplete, as soon
-  // as more than `lossLimit` games are lost.
+  // assistant's suggestions, and counts every game into `tally` as the game
+  // counts it: won in n when the nth guess typed is the answer, lost when no
+  // word is left or kTurns guesses pass without it. Returns false, with
+  // `tally` incomplete, as soon as more than `lossLimit` games are lost.
   bool playNext(const Prefix& prefix, int guess, Tally& tally, int lossLimit = INT_MAX);
 
   // Plays the whole opening (at least one guess) into `tally`.

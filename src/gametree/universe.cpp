@@ -17,16 +17,9 @@ LetterIndex indexLetters(const std::vector<std::string>& words) {
 }
 
 MaskTest maskTest(const LetterTest& test, const LetterIndex& letters) {
-  const int first = std::max(test.startPos, 0);
-  const int end = std::min(test.endPos, kWordLength);
-  const std::uint16_t letter = letters[static_cast<unsigned char>(test.letter)];
-  if (first >= end) {  // no position examined: the letter is found nowhere
-    return {0, kAnywhere, kAnywhere, test.removeIfFound};
-  }
-  if (first == 0 && end == kWordLength) {
-    return {letter, kAnywhere, kAnywhere, test.removeIfFound};
-  }
-  return {letter, static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(end - 1),
+  const bool wholeWord = test.startPos == 0 && test.endPos == kWordLength;
+  return {letters[static_cast<unsigned char>(test.letter)],
+          wholeWord ? kAnywhere : static_cast<std::uint8_t>(test.startPos),
           test.removeIfFound};
 }
 
@@ -52,21 +45,9 @@ void Universe::narrow(const Block* live, const MaskTest* tests, std::size_t coun
   std::copy(live, live + blocks_, out);
   for (const MaskTest* test = tests; test != tests + count; ++test) {
     const Block flip = test->removeIfFound ? ~Block{0} : 0;
-    if (test->first == test->last) {
-      const Block* found = mask(test->letter, test->first);
-      for (std::size_t i = 0; i < blocks_; ++i) {
-        out[i] &= found[i] ^ flip;
-      }
-      continue;
-    }
-    // A range of several positions short of the whole word, which the guess
-    // loop never tests: the word holds the letter at one of them or at none.
+    const Block* found = mask(test->letter, test->slot);
     for (std::size_t i = 0; i < blocks_; ++i) {
-      Block found = 0;
-      for (std::uint8_t slot = test->first; slot <= test->last; ++slot) {
-        found |= mask(test->letter, slot)[i];
-      }
-      out[i] &= found ^ flip;
+      out[i] &= found[i] ^ flip;
     }
   }
 }
@@ -89,6 +70,5 @@ FirstBits firstBits(const Block* set, std::size_t blocks) {
     }
     bits.count += __builtin_popcountll(set[i]);
   }
-  bits.count = std::min(bits.count, 2);
   return bits;
 }

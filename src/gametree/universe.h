@@ -20,18 +20,17 @@ using Block = std::uint64_t;
 using LetterIndex = std::array<std::uint16_t, 256>;
 LetterIndex indexLetters(const std::vector<std::string>& words);
 
-// A letter test in mask form: the words holding `letter` at one of the slots
-// first to last (slots 0 to 4 are positions, kAnywhere is the whole word).
+// A letter test in mask form: the words holding `letter` at `slot` (slots 0
+// to 4 are positions, kAnywhere is the whole word).
 struct MaskTest {
   std::uint16_t letter;
-  std::uint8_t first;
-  std::uint8_t last;
+  std::uint8_t slot;
   bool removeIfFound;
 };
 inline constexpr std::uint8_t kAnywhere = kWordLength;
 
-// The mask form of a test, exact for words of any length: positions outside 0
-// to 4 hold no letter, and an empty range holds nothing.
+// The mask form of a test of one position, 0 to 4, or of the whole word, the
+// two kinds of test that feedbackTests makes; exact for words of any length.
 MaskTest maskTest(const LetterTest& test, const LetterIndex& letters);
 
 class Universe {
@@ -41,7 +40,6 @@ class Universe {
   void build(const std::vector<std::string>& words, const LetterIndex& letters,
              const std::uint16_t* ids, std::size_t count);
 
-  std::size_t size() const { return ids_.size(); }
   std::size_t blocks() const { return blocks_; }
   std::uint16_t id(std::size_t bit) const { return ids_[bit]; }
   const Block* mask(std::uint16_t letter, std::uint8_t slot) const {
@@ -60,7 +58,8 @@ class Universe {
   std::vector<Block> masks_;  // [letter][slot][block]
 };
 
-// The number of set bits, counting no further than 2, and the first one.
+// The number of set bits, 0, 1, or any number above 1 when there are more
+// (counting stops at the block that holds the second), and the first one.
 struct FirstBits {
   int count;
   std::size_t first;
