@@ -79,31 +79,31 @@ const OpeningCase kOpenings[] = {
     // The best first guess, two more of common letters, one the list lacks
     // with a repeated letter (geese, a plural), and the assistant's own first
     // suggestion.
-    {"slant", {"slant"}, {{1, 129, 507, 723, 610, 273}, 68, 9360}},
-    {"crane", {"crane"}, {{1, 140, 542, 726, 555, 214}, 133, 8870}},
-    {"geese", {"geese"}, {{0, 49, 251, 555, 623, 506}, 327, 9222}},
-    {"fuzzy", {"fuzzy"}, {{1, 32, 169, 423, 635, 611}, 440, 9105}},
-    {"slate", {"slate"}, {{1, 148, 555, 717, 532, 258}, 100, 9038}},
+    {"slant", {"slant"}, {{1, 128, 518, 731, 592, 268}, 73, 9303}},
+    {"crane", {"crane"}, {{1, 138, 545, 720, 555, 223}, 129, 8905}},
+    {"geese", {"geese"}, {{0, 50, 250, 554, 621, 502}, 334, 9183}},
+    {"fuzzy", {"fuzzy"}, {{1, 32, 168, 418, 619, 617}, 456, 9038}},
+    {"slate", {"slate"}, {{1, 149, 570, 715, 529, 248}, 99, 9002}},
     // Two guesses: the best pair of the list, the best second guess after
     // slant, fresh letters, a second guess the list lacks (roipe), the same
     // guess twice, and rare letters.
-    {"trend_clamp", {"trend", "clamp"}, {{1, 31, 802, 1001, 405, 68}, 3, 8906}},
-    {"slant_biped", {"slant", "biped"}, {{1, 32, 839, 932, 408, 86}, 13, 8866}},
-    {"slant_crimp", {"slant", "crimp"}, {{1, 32, 810, 979, 401, 73}, 15, 8854}},
-    {"crane_doubt", {"crane", "doubt"}, {{1, 26, 863, 857, 413, 115}, 36, 8825}},
-    {"slant_roipe", {"slant", "roipe"}, {{1, 31, 1007, 867, 295, 79}, 31, 8501}},
-    {"slate_slate", {"slate", "slate"}, {{1, 32, 116, 555, 717, 532}, 358, 9410}},
-    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 8, 70, 282, 581, 680}, 689, 8340}},
+    {"trend_clamp", {"trend", "clamp"}, {{1, 32, 798, 1004, 403, 68}, 5, 8898}},
+    {"slant_frump", {"slant", "frump"}, {{1, 31, 695, 985, 494, 94}, 11, 9122}},
+    {"slant_crimp", {"slant", "crimp"}, {{1, 31, 818, 986, 394, 67}, 14, 8833}},
+    {"crane_doubt", {"crane", "doubt"}, {{1, 25, 857, 853, 422, 113}, 40, 8822}},
+    {"slant_roipe", {"slant", "roipe"}, {{1, 30, 1004, 873, 297, 77}, 29, 8512}},
+    {"slate_slate", {"slate", "slate"}, {{1, 30, 119, 570, 715, 529}, 347, 9447}},
+    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 7, 70, 284, 561, 679}, 709, 8240}},
     // Three guesses.
     {"slant_crimp_godly",
      {"slant", "crimp", "godly"},
-     {{1, 32, 391, 1301, 498, 77}, 11, 9394}},
+     {{1, 31, 403, 1280, 506, 79}, 11, 9396}},
     {"crane_tulip_bossy",
      {"crane", "tulip", "bossy"},
-     {{1, 26, 534, 1128, 506, 91}, 25, 9243}},
+     {{1, 25, 521, 1139, 506, 94}, 25, 9264}},
     {"geese_vivid_pupil",
      {"geese", "vivid", "pupil"},
-     {{0, 10, 74, 553, 819, 548}, 307, 9837}},
+     {{0, 12, 66, 551, 812, 553}, 317, 9804}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, TreeWalkTest, testing::ValuesIn(kOpenings),

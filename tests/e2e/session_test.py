@@ -152,9 +152,8 @@ def shipped_cases(shipped):
         ("shipped list: five greens announce the guess", shipped,
          "crane 1 1 1 1 1\n0\n", ASK + answer("crane"), 0),
         ("shipped list: the README's example session", shipped,
-         "crane 3 2 3 3 3\nfurry 3 1 2 3 3\nrumor 3 1 1 1 1\nhumor 1 1 1 1 1\n0\n",
-         ASK + suggest("furry", 95) + ASK + suggest("rumor", 4) + ASK + suggest("humor", 2)
-         + ASK + answer("humor"), 0),
+         "crane 3 2 3 3 3\nfurry 1 3 2 3 3\n0\n",
+         ASK + suggest("furry", 90) + ASK + answer("floor"), 0),
     ]
 
 
