@@ -1,12 +1,14 @@
 // Times the game tree on the shipped list: one first guess played against
 // every answer, the unit of work that ranking every first guess repeats once
-// per word; and one first guess against every second guess, the unit that
-// the search for the best pair repeats once per word.
+// per word; one first guess against every second guess, the unit that the
+// search for the best pair repeats once per word; and the ranking of every
+// first guess itself, with how many of them it played to the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
 #include "gametree/game_set.h"
+#include "gametree/rank_openings.h"
 #include "gametree/tree_walk.h"
 #include "guessloop/load_ordered.h"
 
@@ -59,5 +61,20 @@ void BM_EverySecondGuess(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EverySecondGuess)->Unit(benchmark::kMillisecond);
+
+// tools/playthrough --rank 10 on one thread, where its pruning is the same
+// every run: the counters are the first guesses played to the end and those
+// cut once they had lost too many games.
+void BM_RankFirstGuesses(benchmark::State& state) {
+  const GameSet& set = shippedSet();
+  SearchCounts counts;
+  for (auto _ : state) {
+    counts = SearchCounts{};
+    benchmark::DoNotOptimize(rankNextGuesses(set, {}, 10, {1, true}, &counts));
+  }
+  state.counters["played"] = static_cast<double>(counts.played);
+  state.counters["cut"] = static_cast<double>(counts.cut);
+}
+BENCHMARK(BM_RankFirstGuesses)->Unit(benchmark::kMillisecond);
 
 }  // namespace
