@@ -7,6 +7,7 @@
 #include "gametree/score_guess.h"
 #include "guessloop/guess_loop.h"
 #include "testing/ends_with.h"
+#include "testing/typed_line.h"
 #include "words/live_words.h"
 
 namespace {
@@ -55,11 +56,7 @@ class Player : public std::streambuf {
     const std::string guess =
         typed < opening_.size() ? opening_[typed] : suggestionOn(shown);
     result_.guesses.push_back(guess);
-    std::string line = guess;
-    for (int code : scoreGuess(guess, answer_)) {
-      line += " " + std::to_string(code);
-    }
-    return line + "\n";
+    return typedLine(guess, scoreGuess(guess, answer_));
   }
 
   std::ostringstream& screen_;

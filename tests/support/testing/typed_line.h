@@ -1,0 +1,19 @@
+// For tests and fuzz targets that play the assistant: what a player types for
+// one guess.
+#ifndef FIVELETTER_TESTING_TYPED_LINE_H_
+#define FIVELETTER_TESTING_TYPED_LINE_H_
+
+#include <string>
+
+#include "guessloop/apply_feedback.h"
+
+// The guess, then its five colour codes, on one line: "crane 3 2 3 3 1\n".
+inline std::string typedLine(const std::string& guess, const TurnCodes& codes) {
+  std::string line = guess;
+  for (int code : codes) {
+    line += " " + std::to_string(code);
+  }
+  return line + "\n";
+}
+
+#endif  // FIVELETTER_TESTING_TYPED_LINE_H_
