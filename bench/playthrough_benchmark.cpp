@@ -1,12 +1,14 @@
 // Times the game tree on the shipped list: one first guess played against
 // every answer, the unit of work that ranking every first guess repeats once
 // per word; one first guess against every second guess, the unit that the
-// search for the best pair repeats once per word; and the ranking of every
-// first guess itself, with how many of them it played to the end.
+// search for the best pair repeats once per word; the ranking of every first
+// guess itself, with how many of them it played to the end; and one first
+// guess's book, every word tried as the second guess in each of its branches.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
+#include "coach/book.h"
 #include "gametree/game_set.h"
 #include "gametree/rank_openings.h"
 #include "gametree/tree_walk.h"
@@ -76,5 +78,14 @@ void BM_RankFirstGuesses(benchmark::State& state) {
   state.counters["cut"] = static_cast<double>(counts.cut);
 }
 BENCHMARK(BM_RankFirstGuesses)->Unit(benchmark::kMillisecond);
+
+// One thread, as one book of --books is played.
+void BM_Book(benchmark::State& state) {
+  const GameSet& set = shippedSet();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(makeBook(set, set.guessId("slate"), {1, true}));
+  }
+}
+BENCHMARK(BM_Book)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -160,16 +160,21 @@ std::vector<RankedOpening> rankNextGuesses(const GameSet& set,
 }
 
 std::vector<RankedOpening> rankPairs(const GameSet& set, std::size_t count,
-                                     const SearchOptions& options, SearchCounts* counts) {
+                                     const SearchOptions& options, SearchCounts* counts,
+                                     const Progress& progress) {
   // The best first guesses first, and after each of them the best second
   // guesses first: the best pairs are found early.
   const std::vector<int> order =
       openingWords(rankNextGuesses(set, {}, set.words.size(), options));
   Search search(set, count, options);
+  std::atomic<std::size_t> done{0};
   parallelFor(order.size(), search.threads(), [&](unsigned worker, std::size_t i) {
     const Prefix prefix = playPrefix(set, {order[i]});
     for (int second : order) {
       search.tryOpening(worker, prefix, second);
+    }
+    if (progress) {
+      progress(++done, order.size());
     }
   });
   return search.result(count, counts);

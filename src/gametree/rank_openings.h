@@ -4,6 +4,7 @@
 #define FIVELETTER_GAMETREE_RANK_OPENINGS_H_
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "gametree/game_set.h"
@@ -13,6 +14,10 @@ struct RankedOpening {
   std::vector<int> opening;  // guess numbers of the GameSet
   Tally tally;
 };
+
+// Called with the items of a search done so far and their number, from any
+// thread.
+using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
 struct SearchOptions {
   unsigned threads = 1;  // 0 is taken as 1
@@ -47,8 +52,10 @@ std::vector<RankedOpening> rankNextGuesses(const GameSet& set,
 // Every ordered pair of list words as an opening: the `count` best, best
 // first, or all of them when there are fewer. The same order as ranking each
 // pair one by one. Adds to `counts`, when given, the pairs it tried.
+// `progress` is called after each first guess.
 std::vector<RankedOpening> rankPairs(const GameSet& set, std::size_t count,
                                      const SearchOptions& options,
-                                     SearchCounts* counts = nullptr);
+                                     SearchCounts* counts = nullptr,
+                                     const Progress& progress = {});
 
 #endif  // FIVELETTER_GAMETREE_RANK_OPENINGS_H_

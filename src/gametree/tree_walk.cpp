@@ -83,12 +83,17 @@ Prefix playPrefix(const GameSet& set, const std::vector<int>& opening) {
   return prefix;
 }
 
-void TreeWalker::start(const Prefix& prefix, int guess, Tally& tally, int lossLimit,
+void TreeWalker::start(const Prefix& prefix, int guess, Tally& tally, PlayLimit limit,
                        std::vector<Pending>* pending) {
   tally = prefix.settled;
   tally_ = &tally;
-  lossLimit_ = lossLimit;
-  stopped_ = tally.lost > lossLimit;
+  limit_ = limit;
+  stopped_ = false;
+  floor_ = tally.guesses;
+  for (const Pending& branch : prefix.pending) {
+    floor_ += static_cast<long long>(branch.answers.size()) * (branch.turn + 1);
+  }
+  check();
   pending_ = pending;
   opening_ = prefix.opening;
   opening_.push_back(guess);
@@ -102,13 +107,18 @@ void TreeWalker::start(const Prefix& prefix, int guess, Tally& tally, int lossLi
 }
 
 bool TreeWalker::playNext(const Prefix& prefix, int guess, Tally& tally, int lossLimit) {
-  start(prefix, guess, tally, lossLimit, nullptr);
+  return playWithin(prefix, guess, tally, {lossLimit, LLONG_MAX});
+}
+
+bool TreeWalker::playWithin(const Prefix& prefix, int guess, Tally& tally,
+                            PlayLimit limit) {
+  start(prefix, guess, tally, limit, nullptr);
   return !stopped_;
 }
 
 void TreeWalker::keepAfter(const Prefix& prefix, int guess, Tally& settled,
                            std::vector<Pending>& pending) {
-  start(prefix, guess, settled, INT_MAX, &pending);
+  start(prefix, guess, settled, PlayLimit{}, &pending);
 }
 
 void TreeWalker::playOpening(const std::vector<int>& opening, Tally& tally) {
@@ -134,6 +144,7 @@ void TreeWalker::playGuess(const Universe& universe, const Block* live,
       level.keyed.push_back(std::uint64_t{set_.colouring(guess, answer)} << 32 | answer);
     }
   }
+  rise(level.keyed.size());  // each game not won has had one guess more
   sortByColouring(level.keyed, level.scratch);
   level.live.resize(universe.blocks());
   for (auto group = level.keyed.begin(); group != level.keyed.end() && !stopped_;) {
@@ -155,7 +166,7 @@ void TreeWalker::endTurn(const Universe& universe, const Block* live,
                          const std::uint64_t* answers, std::size_t count, int turn) {
   const FirstBits bits = firstBits(live, universe.blocks());
   if (bits.count == 0 || (bits.count > 1 && turn == kTurns)) {
-    lose(count);  // no word left, or no guess left
+    lose(count, turn);  // no word left, or no guess left
   } else if (bits.count == 1) {
     announce(universe.id(bits.first), answers, count, turn);
   } else if (pending_ != nullptr && turn == static_cast<int>(opening_.size())) {
@@ -174,7 +185,7 @@ void TreeWalker::announce(std::uint16_t word, const std::uint64_t* answers,
     if (set_.answerWord[answerOf(answers[i])] == announced && turn < kTurns) {
       win(turn + 1);
     } else {
-      lose(1);
+      lose(1, turn);
     }
   }
 }
@@ -215,7 +226,21 @@ void TreeWalker::win(int guesses) {
   tally_->add(guesses);
 }
 
-void TreeWalker::lose(std::size_t games) {
+// `games` lost after `turn` guesses, which no longer count towards the floor.
+void TreeWalker::lose(std::size_t games, int turn) {
   tally_->lost += static_cast<int>(games);
-  stopped_ = stopped_ || tally_->lost > lossLimit_;
+  floor_ -= static_cast<long long>(games) * (turn + 1);
+  check();
+}
+
+void TreeWalker::rise(std::size_t games) {
+  floor_ += static_cast<long long>(games);
+  check();
+}
+
+// Games lost only add up, and a game still going is won in no fewer guesses
+// than one more than it has had, so once past the limit a guess stays past it.
+void TreeWalker::check() {
+  stopped_ = stopped_ || tally_->lost > limit_.lost ||
+             (tally_->lost == limit_.lost && floor_ > limit_.guesses);
 }

@@ -35,6 +35,14 @@ struct Prefix {
 // that word next; a guess that is the answer wins the game.
 Prefix playPrefix(const GameSet& set, const std::vector<int>& opening);
 
+// How badly a search lets a guess play before it stops playing it: beyond
+// `lost` games lost, or with exactly `lost` lost once its guesses must come to
+// more than `guesses` even if it wins every game still going.
+struct PlayLimit {
+  int lost = INT_MAX;
+  long long guesses = LLONG_MAX;
+};
+
 // Plays games down the tree; one walker per thread, reused from game to game.
 class TreeWalker {
  public:
@@ -46,6 +54,8 @@ class TreeWalker {
   // word is left or kTurns guesses pass without it. Returns false, with
   // `tally` incomplete, as soon as more than `lossLimit` games are lost.
   bool playNext(const Prefix& prefix, int guess, Tally& tally, int lossLimit = INT_MAX);
+  // The same, but returns false as soon as the games go past `limit`.
+  bool playWithin(const Prefix& prefix, int guess, Tally& tally, PlayLimit limit);
 
   // Plays the whole opening (at least one guess) into `tally`.
   void playOpening(const std::vector<int>& opening, Tally& tally);
@@ -66,7 +76,7 @@ class TreeWalker {
     std::vector<std::uint16_t> ids;
   };
 
-  void start(const Prefix& prefix, int guess, Tally& tally, int lossLimit,
+  void start(const Prefix& prefix, int guess, Tally& tally, PlayLimit limit,
              std::vector<Pending>* pending);
   void playGuess(const Universe& universe, const Block* live,
                  const std::uint64_t* answers, std::size_t count, int turn, int guess);
@@ -80,14 +90,19 @@ class TreeWalker {
             std::size_t count, int turn);
   const Universe& compacted(const Universe& universe, const Block* live, int turn);
   void win(int guesses);
-  void lose(std::size_t games);
+  void lose(std::size_t games, int turn);
+  void rise(std::size_t games);
+  void check();
 
   const GameSet& set_;
   std::array<Level, kTurns + 1> levels_;
   std::vector<int> opening_;
   std::vector<Pending>* pending_ = nullptr;  // where branches are kept, when set
   Tally* tally_ = nullptr;
-  int lossLimit_ = INT_MAX;
+  PlayLimit limit_;
+  // The guesses of the games won so far, and for each game still going the
+  // fewest it could still be won in: one more than it has had.
+  long long floor_ = 0;
   bool stopped_ = false;
 };
 

@@ -10,10 +10,15 @@
 using Opening = std::vector<std::string>;
 
 struct PlaythroughRequest {
-  enum class Mode { kRows, kRankNext, kPairs, kHelp } mode = Mode::kRows;
-  std::vector<Opening> openings;  // kRows: one or more; kRankNext: at most one
-  std::size_t count = 0;          // kRankNext and kPairs: how many rows
-  std::string answersPath;        // empty: every word of the list is an answer
+  enum class Mode { kRows, kRankNext, kPairs, kBook, kBooks, kCoached, kHelp };
+  Mode mode = Mode::kRows;
+  std::vector<Opening> openings;  // kRows: one or more; kRankNext, kCoached: at most one
+  std::size_t count = 0;          // kRankNext, kPairs and kBooks: how many rows
+  std::string first;              // kBook: the first guess
+  // kRankNext: the colours the game gave each guess of the opening, five
+  // digits 1 to 3 each, or none.
+  std::vector<std::string> colours;
+  std::string answersPath;  // empty: every word of the list is an answer
 };
 
 // The usage text, which ends with a line end.

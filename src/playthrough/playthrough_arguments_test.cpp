@@ -33,6 +33,8 @@ TEST_P(BadArgumentsTest, NameTheArgumentAndWhy) {
 
 const std::string kGuess = ": a guess is five lower-case letters a to z";
 const std::string kCount = ": N is a number from 1 to 999999999";
+const std::string kModes =
+    ": only one of --rank, --pairs, --book, --books and --coached, once";
 
 const BadCase kBadCases[] = {
     {"Nothing", {}, "no opening: give one, or --rank N, or --pairs N"},
@@ -65,12 +67,50 @@ const BadCase kBadCases[] = {
      "aaaaa,bbbbb,ccccc,ddddd,eeeee,fffff: --rank adds a guess to the opening, so it "
      "is at most 5 guesses"},
     {"PairsWithOpening", {"crane", "--pairs", "3"}, "crane: --pairs takes no opening"},
-    {"RankAndPairs",
-     {"--rank", "3", "--pairs", "3"},
-     "--pairs: only one of --rank and --pairs, once"},
-    {"RankTwice",
-     {"--rank", "3", "--rank", "3"},
-     "--rank: only one of --rank and --pairs, once"},
+    {"RankAndPairs", {"--rank", "3", "--pairs", "3"}, "--pairs" + kModes},
+    {"RankTwice", {"--rank", "3", "--rank", "3"}, "--rank" + kModes},
+    {"BookAndCoached", {"--book", "slate", "--coached"}, "--coached" + kModes},
+    {"BooksAndRank", {"--books", "3", "--rank", "3"}, "--rank" + kModes},
+    {"BookWithoutGuess", {"--book"}, "--book: needs a first guess"},
+    {"BookOfTwoGuesses",
+     {"--book", "slate,crony"},
+     "--book slate,crony: the book is for one first guess"},
+    {"BookOfCapitals", {"--book", "SLATE"}, "--book SLATE" + kGuess},
+    {"BookOfSixLetters", {"--book", "slates"}, "--book slates" + kGuess},
+    {"BookWithOpening", {"--book", "slate", "crane"}, "crane: --book takes no opening"},
+    {"BooksWithoutN", {"--books"}, "--books: needs a number N"},
+    {"BooksZero", {"--books", "0"}, "--books 0" + kCount},
+    {"BooksWithOpening", {"crane", "--books", "2"}, "crane: --books takes no opening"},
+    {"CoachedTwoOpenings",
+     {"--coached", "crane", "slate"},
+     "slate: --coached takes at most one opening"},
+    {"ColoursWithoutValue",
+     {"--rank", "2", "slate", "--colours"},
+     "--colours: needs colourings C,..."},
+    {"ColoursOfFourDigits",
+     {"--rank", "2", "slate,crony", "--colours", "33213,3133"},
+     "--colours 33213,3133: 3133 is no colouring: one is five digits 1 to 3"},
+    {"ColoursWithZero",
+     {"--rank", "2", "slate", "--colours", "03213"},
+     "--colours 03213: 03213 is no colouring: one is five digits 1 to 3"},
+    {"ColoursEmpty",
+     {"--rank", "2", "slate,crony", "--colours", "33213,"},
+     "--colours 33213,: an empty one is no colouring: one is five digits 1 to 3"},
+    {"ColoursTooFew",
+     {"--rank", "2", "slate,crony", "--colours", "33213"},
+     "--colours: 1 colouring for slate,crony, which is 2 guesses: give one per guess"},
+    {"ColoursTooMany",
+     {"--rank", "2", "slate", "--colours", "33213,31333"},
+     "--colours: 2 colourings for slate, which is 1 guess: give one per guess"},
+    {"ColoursWithoutOpening",
+     {"--rank", "2", "--colours", "33213"},
+     "--colours: goes with --rank N and one OPENING"},
+    {"ColoursWithoutRank",
+     {"slate", "--colours", "33213"},
+     "--colours: goes with --rank N and one OPENING"},
+    {"ColoursTwice",
+     {"--rank", "2", "slate", "--colours", "33213", "--colours", "33213"},
+     "--colours: given twice"},
     {"AnswersWithoutFile", {"crane", "--answers"}, "--answers: needs a FILE"},
     {"AnswersEmptyFile", {"crane", "--answers", ""}, "--answers: needs a FILE"},
     {"AnswersTwice",
@@ -113,6 +153,27 @@ TEST(ParseArguments, ReadsEveryMode) {
   // Every letter from a to z.
   ASSERT_TRUE(parseArguments({"fuzzy,jazzy", "azure"}, request, error)) << error;
   EXPECT_EQ(request.openings, (std::vector<Opening>{{"fuzzy", "jazzy"}, {"azure"}}));
+
+  ASSERT_TRUE(parseArguments({"--book", "slate"}, request, error));
+  EXPECT_EQ(request.mode, Mode::kBook);
+  EXPECT_EQ(request.first, "slate");
+  EXPECT_TRUE(request.openings.empty());
+
+  ASSERT_TRUE(parseArguments({"--books", "10"}, request, error));
+  EXPECT_EQ(request.mode, Mode::kBooks);
+  EXPECT_EQ(request.count, 10u);
+
+  ASSERT_TRUE(parseArguments({"--coached"}, request, error));
+  EXPECT_EQ(request.mode, Mode::kCoached);
+  EXPECT_TRUE(request.openings.empty());
+  ASSERT_TRUE(parseArguments({"slate,crony", "--coached"}, request, error));
+  EXPECT_EQ(request.openings, (std::vector<Opening>{{"slate", "crony"}}));
+
+  ASSERT_TRUE(parseArguments({"--colours", "33213,31333", "--rank", "5", "slate,crony"},
+                             request, error));
+  EXPECT_EQ(request.mode, Mode::kRankNext);
+  EXPECT_EQ(request.colours, (std::vector<std::string>{"33213", "31333"}));
+  EXPECT_EQ(request.openings, (std::vector<Opening>{{"slate", "crony"}}));
 
   ASSERT_TRUE(parseArguments({"--help"}, request, error));
   EXPECT_EQ(request.mode, Mode::kHelp);

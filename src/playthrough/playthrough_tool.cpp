@@ -1,12 +1,16 @@
 #include "playthrough/playthrough_tool.h"
 
+#include <iostream>
+
 #include "gametree/game_set.h"
 #include "gametree/parallel.h"
 #include "gametree/rank_openings.h"
 #include "gametree/tree_walk.h"
 #include "guessloop/guess_loop.h"
 #include "guessloop/load_ordered.h"
+#include "playthrough/coach_tool.h"
 #include "playthrough/print_table.h"
+#include "playthrough/progress_line.h"
 #include "playthrough/read_answers.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"
@@ -32,15 +36,21 @@ std::vector<std::string> everyGuess(const PlaythroughRequest& request) {
   for (const Opening& opening : request.openings) {
     guesses.insert(guesses.end(), opening.begin(), opening.end());
   }
+  if (!request.first.empty()) {
+    guesses.push_back(request.first);
+  }
   return guesses;
 }
 
 std::vector<RankedOpening> ranked(const PlaythroughRequest& request, const GameSet& set,
-                                  unsigned threads) {
-  const SearchOptions options{threads, true};
+                                  unsigned threads, bool progress, std::ostream& err) {
   if (request.mode == Mode::kPairs) {
-    return rankPairs(set, request.count, options);
+    ProgressLine line(err, progress);
+    return rankPairs(
+        set, request.count, {threads, true}, nullptr,
+        [&line](std::size_t done, std::size_t total) { line.update(done, total); });
   }
+  const SearchOptions options{threads, true};
   const Opening none;
   const Opening& opening = request.openings.empty() ? none : request.openings[0];
   return rankNextGuesses(set, set.guessIds(opening), request.count, options);
@@ -76,10 +86,14 @@ int loadAnswers(const std::string& path, std::vector<std::string>& answers,
 
 }  // namespace
 
-void runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
-                    const std::vector<std::string>* answers, unsigned threads,
-                    std::ostream& out) {
+int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
+                   const std::vector<std::string>* answers, unsigned threads,
+                   std::ostream& out, std::ostream& err) {
   const GameSet set = makeGameSet(ordered, answers, everyGuess(request), threads);
+  const bool progress = &err == &std::cerr && standardErrorIsTerminal();
+  if (isCoachRequest(request)) {
+    return runCoach(request, set, threads, progress, out, err);
+  }
   printTableHeader(out);
   if (request.mode == Mode::kRows) {
     TreeWalker walker(set);
@@ -89,11 +103,12 @@ void runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
       walker.playOpening(ids, tally);
       printRow(out, named(set, ids), tally);
     }
-    return;
+    return 0;
   }
-  for (const RankedOpening& opening : ranked(request, set, threads)) {
+  for (const RankedOpening& opening : ranked(request, set, threads, progress, err)) {
     printRow(out, named(set, opening.opening), opening.tally);
   }
+  return 0;
 }
 
 int playthroughMain(const std::vector<std::string>& args, const std::string& listPath,
@@ -119,7 +134,7 @@ int playthroughMain(const std::vector<std::string>& args, const std::string& lis
       return status;
     }
   }
-  runPlaythrough(request, ordered, request.answersPath.empty() ? nullptr : &answers,
-                 machineThreads(), out);
-  return 0;
+  return runPlaythrough(request, ordered,
+                        request.answersPath.empty() ? nullptr : &answers,
+                        machineThreads(), out, err);
 }

@@ -12,11 +12,13 @@
 
 // Carries out `request` (not kHelp) over `ordered`, a table loaded and
 // ordered as at start-up, with `answers` as the answers, or the live words of
-// the table when it is null, on `threads` threads. Prints the Markdown table
-// to `out`.
-void runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
-                    const std::vector<std::string>* answers, unsigned threads,
-                    std::ostream& out);
+// the table when it is null, on `threads` threads. Prints the Markdown tables
+// to `out`, and returns the exit status: 0, or 1 when no answer gives the
+// colours asked about, which it says on `err`. Progress, where a search
+// shows it, goes to `err` only when that is standard error on a terminal.
+int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
+                   const std::vector<std::string>* answers, unsigned threads,
+                   std::ostream& out, std::ostream& err);
 
 // The whole tool on its arguments (without the program name), with the word
 // list at `listPath`: returns the exit status. 0 when the table was printed

@@ -24,8 +24,9 @@ std::string run(const Args& args, const std::vector<std::string>* answers = null
   PlaythroughRequest request;
   std::string error;
   EXPECT_TRUE(parseArguments(args, request, error)) << error;
-  std::ostringstream out;
-  runPlaythrough(request, tinyList(), answers, 3, out);
+  std::ostringstream out, err;
+  EXPECT_EQ(runPlaythrough(request, tinyList(), answers, 3, out, err), 0);
+  EXPECT_EQ(err.str(), "");
   return out.str();
 }
 

@@ -1,0 +1,62 @@
+#include "coach/coached.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "gametree/parallel.h"
+#include "gametree/tree_walk.h"
+
+namespace {
+
+using Paths = std::vector<std::vector<int>>;
+
+// Types the coach's first choice in the games of `node`, counts every game it
+// ends into `total`, and asks the coach again in each branch still open.
+void coach(GuessRanker& ranker, const Prefix& node, Tally& total, Paths* paths) {
+  const int guess = ranker.rank(node, 1).front().guess;
+  if (paths != nullptr) {
+    for (const std::uint64_t game : node.pending.front().answers) {
+      (*paths)[static_cast<std::size_t>(game & 0xffffffffu)].push_back(guess);
+    }
+  }
+  Tally settled;
+  std::vector<Pending> open;
+  ranker.walker().keepAfter(node, guess, settled, open);
+  addGames(total, settled);
+  std::vector<int> typed = node.opening;
+  typed.push_back(guess);
+  for (Pending& branch : open) {
+    coach(ranker, branchPrefix(typed, std::move(branch)), total, paths);
+  }
+}
+
+}  // namespace
+
+Tally playCoached(const GameSet& set, const std::vector<int>& opening,
+                  const CoachOptions& options, Paths* paths) {
+  const unsigned threads = std::max(1u, options.threads);
+  std::vector<int> start = opening;
+  if (start.empty()) {
+    GuessRanker ranker(set, options);
+    start.push_back(ranker.rank(playPrefix(set, {}), 1).front().guess);
+  }
+  Prefix prefix = playPrefix(set, start);
+  if (paths != nullptr) {
+    paths->assign(set.answers.size(), start);
+  }
+  std::vector<std::unique_ptr<GuessRanker>> rankers;
+  for (unsigned worker = 0; worker < threads; ++worker) {
+    rankers.push_back(std::make_unique<GuessRanker>(set, oneThread(options)));
+  }
+  std::vector<Tally> tallies(threads);
+  parallelFor(prefix.pending.size(), threads, [&](unsigned worker, std::size_t i) {
+    coach(*rankers[worker], branchPrefix(start, std::move(prefix.pending[i])),
+          tallies[worker], paths);
+  });
+  Tally total = prefix.settled;
+  for (const Tally& tally : tallies) {
+    addGames(total, tally);
+  }
+  return total;
+}

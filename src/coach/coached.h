@@ -1,0 +1,22 @@
+// A player who asks the coach at every turn and types its first choice.
+#ifndef FIVELETTER_COACH_COACHED_H_
+#define FIVELETTER_COACH_COACHED_H_
+
+#include <vector>
+
+#include "coach/rank_guesses.h"
+#include "gametree/game_set.h"
+#include "gametree/tally.h"
+
+// Plays every answer: the guesses of `opening` first, or without one the
+// coach's own first choice; then at every turn while the game is open the
+// coach's first choice, the best next guess over the games still consistent
+// with the colours seen, with the assistant playing after it. Once the
+// assistant announces the answer the player types it next. When `paths` is
+// given, it gets every answer's guesses typed, in order, announced answers
+// left out.
+Tally playCoached(const GameSet& set, const std::vector<int>& opening,
+                  const CoachOptions& options,
+                  std::vector<std::vector<int>>* paths = nullptr);
+
+#endif  // FIVELETTER_COACH_COACHED_H_

@@ -1,0 +1,102 @@
+// The coached player on tiny lists worked out by hand, pruned against
+// unpruned, and against every game played through the guess loop with the
+// coach's choices typed.
+#include "coach/coached.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "guessloop/load_ordered.h"
+#include "testing/clustered_list.h"
+#include "testing/figures.h"
+#include "testing/play_game.h"
+#include "testing/tiny_list.h"
+
+namespace {
+
+std::vector<std::string> words(const GameSet& set, const std::vector<int>& guesses) {
+  std::vector<std::string> out;
+  for (int guess : guesses) {
+    out.push_back(set.guesses[static_cast<std::size_t>(guess)]);
+  }
+  return out;
+}
+
+// Plays every answer through the guess loop with the coach's guesses typed,
+// and checks that each guess depends only on the colours seen before it.
+Tally throughTheGuessLoop(const FiveWords& ordered, const GameSet& set,
+                          const std::vector<std::vector<int>>& paths) {
+  std::map<std::string, int> chosen;  // the guesses and colours so far: the next guess
+  Tally games;
+  for (std::size_t answer = 0; answer < set.answers.size(); ++answer) {
+    std::string seen;
+    for (const int guess : paths[answer]) {
+      const auto [at, fresh] = chosen.emplace(seen, guess);
+      EXPECT_EQ(at->second, guess) << "after " << seen;
+      seen += set.guesses[static_cast<std::size_t>(guess)] + " " +
+              std::to_string(set.colouring(guess, answer)) + " ";
+      (void)fresh;
+    }
+    const std::string& word = set.answers[answer];
+    games.add(guessesToWin(playGame(ordered, word, words(set, paths[answer])), word));
+  }
+  return games;
+}
+
+TEST(Coached, TinyListAsWorkedOutByHand) {
+  // Every -ight first guess ties (each loses one game, as tight does), and
+  // so does every word at each later turn, where each rules out only
+  // itself: the coach takes the assistant's suggestion each time and plays
+  // as tight then the assistant do.
+  const FiveWords ordered = tinyList();
+  const GameSet set = makeGameSet(ordered, nullptr, {}, 1);
+  std::vector<std::vector<int>> paths;
+  const Tally coached = playCoached(set, {}, {2, true}, &paths);
+  EXPECT_EQ(figures(coached), "1 2 1 1 1 1 1 23");
+  EXPECT_EQ(words(set, paths[0]), (std::vector<std::string>{"tight"}));
+  EXPECT_EQ(figures(throughTheGuessLoop(ordered, set, paths)), figures(coached));
+  // After crane, tight and then each suggestion: as crane then the assistant.
+  EXPECT_EQ(figures(playCoached(set, {set.guessId("crane")}, {1, true})),
+            "1 1 1 1 1 1 2 21");
+}
+
+TEST(Coached, PrunedAndUnprunedPlayAlike) {
+  const FiveWords ordered = clusteredList();
+  const GameSet set = makeGameSet(ordered, nullptr, {}, 2);
+  for (const std::vector<int>& opening :
+       {std::vector<int>{}, std::vector<int>{set.guessId("fight")}}) {
+    std::vector<std::vector<int>> unprunedPaths;
+    const Tally unpruned = playCoached(set, opening, {1, false}, &unprunedPaths);
+    EXPECT_EQ(figures(throughTheGuessLoop(ordered, set, unprunedPaths)),
+              figures(unpruned));
+    for (const unsigned threads : {1u, 3u}) {
+      std::vector<std::vector<int>> paths;
+      EXPECT_EQ(figures(playCoached(set, opening, {threads, true}, &paths)),
+                figures(unpruned));
+      EXPECT_EQ(paths, unprunedPaths) << threads << " threads";
+    }
+  }
+}
+
+TEST(Coached, ShippedListThroughTheGuessLoop) {
+  FiveWords ordered;
+  ASSERT_EQ(loadOrdered(FIVELETTER_SHIPPED_LIST, ordered), WordListStatus::kLoaded);
+  const GameSet set = makeGameSet(ordered, nullptr, {}, 4);
+  // Figures written down from an earlier run.
+  const struct {
+    std::vector<std::string> opening;
+    const char* expected;
+  } cases[] = {{{}, "1 82 1124 990 112 2 0 8069"},
+               {{"slate"}, "1 81 1151 957 120 1 0 8050"}};
+  for (const auto& c : cases) {
+    std::vector<std::vector<int>> paths;
+    const Tally coached = playCoached(set, set.guessIds(c.opening), {4, true}, &paths);
+    EXPECT_EQ(figures(coached), c.expected);
+    EXPECT_EQ(figures(throughTheGuessLoop(ordered, set, paths)), figures(coached));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "playthrough/coach_tool.h"
+
+#include <string>
+#include <vector>
+
+#include "coach/book.h"
+#include "coach/coached.h"
+#include "coach/games_after.h"
+#include "coach/rank_guesses.h"
+#include "playthrough/print_table.h"
+#include "playthrough/progress_line.h"
+
+namespace {
+
+using Mode = PlaythroughRequest::Mode;
+
+const std::string& word(const GameSet& set, int guess) {
+  return set.guesses[static_cast<std::size_t>(guess)];
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) {
+    text += (text.empty() ? "" : ",") + part;
+  }
+  return text;
+}
+
+std::string bookName(const GameSet& set, int first) {
+  return word(set, first) + " + book";
+}
+
+void printBook(const GameSet& set, const Book& book, std::ostream& out) {
+  out << "| colours | answers | second guess | won | lost |\n|---|---|---|---|---|\n";
+  for (const BookRow& row : book.rows) {
+    out << "| " << colourCode(row.colouring) << " | " << row.answers << " | "
+        << word(set, row.second.guess) << (row.suggested ? " (suggested)" : "") << " | "
+        << row.second.tally.won() << " | " << row.second.tally.lost << " |\n";
+  }
+  out << "\n";
+  printTableHeader(out);
+  printRow(out, bookName(set, book.first), book.tally);
+}
+
+void printBooks(const PlaythroughRequest& request, const GameSet& set,
+                const CoachOptions& options, bool progress, std::ostream& out,
+                std::ostream& err) {
+  std::vector<Book> books;
+  {
+    ProgressLine line(err, progress);
+    books = rankBooks(
+        set, request.count, options,
+        [&line](std::size_t done, std::size_t total) { line.update(done, total); });
+  }
+  printTableHeader(out);
+  for (const Book& book : books) {
+    printRow(out, bookName(set, book.first), book.tally);
+  }
+}
+
+void printCoached(const PlaythroughRequest& request, const GameSet& set,
+                  const CoachOptions& options, std::ostream& out) {
+  const Opening opening = request.openings.empty() ? Opening{} : request.openings[0];
+  const Tally tally = playCoached(set, set.guessIds(opening), options);
+  printTableHeader(out);
+  printRow(out, opening.empty() ? "coached" : joined(opening) + " + coached", tally);
+}
+
+std::vector<std::uint8_t> colouringKeys(const std::vector<std::string>& colours) {
+  std::vector<std::uint8_t> keys;
+  for (const std::string& code : colours) {
+    keys.push_back(colouringOfCode(code));
+  }
+  return keys;
+}
+
+int printCoach(const PlaythroughRequest& request, const GameSet& set,
+               const CoachOptions& options, std::ostream& out, std::ostream& err) {
+  const Opening& opening = request.openings[0];
+  Prefix games;
+  if (!gamesAfter(set, set.guessIds(opening), colouringKeys(request.colours), games)) {
+    err << "tools/playthrough: no answer gives " << joined(opening) << " the colours "
+        << joined(request.colours) << "\n";
+    return 1;
+  }
+  GuessRanker ranker(set, options);
+  printTableHeader(out);
+  for (const Choice& choice : ranker.rank(games, request.count)) {
+    printRow(out, joined(opening) + "," + word(set, choice.guess), choice.tally);
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool isCoachRequest(const PlaythroughRequest& request) {
+  return request.mode == Mode::kBook || request.mode == Mode::kBooks ||
+         request.mode == Mode::kCoached || !request.colours.empty();
+}
+
+int runCoach(const PlaythroughRequest& request, const GameSet& set, unsigned threads,
+             bool progress, std::ostream& out, std::ostream& err) {
+  const CoachOptions options{threads, true};
+  switch (request.mode) {
+    case Mode::kBook:
+      printBook(set, makeBook(set, set.guessId(request.first), options), out);
+      return 0;
+    case Mode::kBooks:
+      printBooks(request, set, options, progress, out, err);
+      return 0;
+    case Mode::kCoached:
+      printCoached(request, set, options, out);
+      return 0;
+    default:
+      return printCoach(request, set, options, out, err);
+  }
+}

@@ -1,0 +1,23 @@
+// The play-through tool's book and coach: the best second guess for each
+// colouring of a first guess, the best next guess for the colours seen so
+// far, and a player who asks for it at every turn.
+#ifndef FIVELETTER_PLAYTHROUGH_COACH_TOOL_H_
+#define FIVELETTER_PLAYTHROUGH_COACH_TOOL_H_
+
+#include <ostream>
+
+#include "gametree/game_set.h"
+#include "playthrough/playthrough_arguments.h"
+
+// Whether `request` is the coach's to carry out: --book, --books, --coached,
+// or --rank with --colours.
+bool isCoachRequest(const PlaythroughRequest& request);
+
+// Carries out such a request over `set` on `threads` threads and prints its
+// tables to `out`. Returns the exit status: 0, or 1 when no answer gives the
+// colours asked about, which it says on `err`. `progress` says whether --books
+// shows its progress on `err`.
+int runCoach(const PlaythroughRequest& request, const GameSet& set, unsigned threads,
+             bool progress, std::ostream& out, std::ostream& err);
+
+#endif  // FIVELETTER_PLAYTHROUGH_COACH_TOOL_H_
