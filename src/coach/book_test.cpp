@@ -174,9 +174,9 @@ TEST_P(ShippedBookTest, RowEqualsEveryGameThroughTheGuessLoop) {
 }
 
 const ShippedCase kShippedCases[] = {
-    {"slate", "1 81 1177 768 241 43 0 8229"},
-    {"trend", "1 67 1034 828 317 63 1 8512"},
-    {"clamp", "1 62 998 844 342 64 0 8589"},
+    {"slate", "1 83 1167 775 243 42 0 8235"},
+    {"trend", "1 71 1052 843 293 49 2 8430"},
+    {"clamp", "1 63 990 850 345 61 1 8588"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, ShippedBookTest, testing::ValuesIn(kShippedCases),

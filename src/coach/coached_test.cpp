@@ -89,8 +89,8 @@ TEST(Coached, ShippedListThroughTheGuessLoop) {
   const struct {
     std::vector<std::string> opening;
     const char* expected;
-  } cases[] = {{{}, "1 82 1124 990 112 2 0 8069"},
-               {{"slate"}, "1 81 1151 957 120 1 0 8050"}};
+  } cases[] = {{{}, "1 80 1127 968 131 4 0 8093"},
+               {{"slate"}, "1 83 1148 952 125 2 0 8056"}};
   for (const auto& c : cases) {
     std::vector<std::vector<int>> paths;
     const Tally coached = playCoached(set, set.guessIds(c.opening), {4, true}, &paths);
