@@ -84,7 +84,7 @@ VERDICTS = [
     ("techs", "not base", "a plural whose stem the levels lack"),
     ("penis", "excluded", "a word for a sexual organ"),
     ("urine", "excluded", "bodily waste"),
-    ("lynch", "excluded", "violence against people, though counted often"),
+    ("lynch", "excluded", "violence against people"),
     ("icing", None, "an addition: a topping, not the act of icing"),
     ("media", None, "an addition: the press"),
     ("being", None, "an addition: a living being, not the -ing form of be"),
@@ -139,10 +139,10 @@ class ChooseTest(unittest.TestCase):
         groups = [builder.GROUPS.index(self.group(w)) for w in words]
         self.assertEqual(groups, sorted(groups))
         core = [w for w in words if self.group(w) == "core"]
-        # The floor brings mamma and acorn, of level 70, into the core, by
+        # The floor brings acorn and mamma, of level 70, into the core, by
         # their counts; the fixture's other words of levels 10 to 40 come by
         # their counts too.
-        self.assertEqual(core[-2:], ["mamma", "acorn"])
+        self.assertEqual(core[-2:], ["acorn", "mamma"])
         self.assertIn("lower", core)
         # Below the core, judgement: crane (everyday, level 35) before zesty
         # (well known, level 60) before knish (borderline, level 55).
@@ -187,10 +187,10 @@ class ChooseTest(unittest.TestCase):
 
 
 class SourcesTest(unittest.TestCase):
-    def test_counts_fold_case(self):
+    def test_a_capitalised_entry_is_no_count_of_the_word(self):
         counts = builder.read_counts(os.path.join(FIXTURE, "subtlex.json"))
-        self.assertEqual(counts["lynch"], 257)       # held only as Lynch
-        self.assertEqual(counts["mamma"], 154 + 10)  # as Mamma and as mamma
+        self.assertEqual(counts["Lynch"], 257)  # the name, mostly
+        self.assertNotIn("lynch", counts)
 
     def test_dale_chall_words_are_read_out_of_the_module(self):
         floor = builder.read_dale_chall(os.path.join(FIXTURE, "dale-chall.js"))

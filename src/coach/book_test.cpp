@@ -174,9 +174,9 @@ TEST_P(ShippedBookTest, RowEqualsEveryGameThroughTheGuessLoop) {
 }
 
 const ShippedCase kShippedCases[] = {
-    {"slate", "1 83 1167 775 243 42 0 8235"},
-    {"trend", "1 71 1052 843 293 49 2 8430"},
-    {"clamp", "1 63 990 850 345 61 1 8588"},
+    {"slate", "1 85 1163 780 230 52 0 8242"},
+    {"trend", "1 68 1020 842 307 72 1 8532"},
+    {"clamp", "1 63 987 846 346 67 1 8604"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, ShippedBookTest, testing::ValuesIn(kShippedCases),

@@ -89,8 +89,8 @@ TEST(Coached, ShippedListThroughTheGuessLoop) {
   const struct {
     std::vector<std::string> opening;
     const char* expected;
-  } cases[] = {{{}, "1 80 1127 968 131 4 0 8093"},
-               {{"slate"}, "1 83 1148 952 125 2 0 8056"}};
+  } cases[] = {{{}, "1 80 1120 976 132 2 0 8097"},
+               {{"slate"}, "1 85 1142 964 113 6 0 8054"}};
   for (const auto& c : cases) {
     std::vector<std::vector<int>> paths;
     const Tally coached = playCoached(set, set.guessIds(c.opening), {4, true}, &paths);

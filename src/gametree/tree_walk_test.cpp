@@ -79,31 +79,31 @@ const OpeningCase kOpenings[] = {
     // The best first guess, two more of common letters, one the list lacks
     // with a repeated letter (geese, a plural), and the assistant's own first
     // suggestion.
-    {"slant", {"slant"}, {{1, 128, 518, 731, 592, 268}, 73, 9303}},
-    {"crane", {"crane"}, {{1, 138, 545, 720, 555, 223}, 129, 8905}},
-    {"geese", {"geese"}, {{0, 50, 250, 554, 621, 502}, 334, 9183}},
-    {"fuzzy", {"fuzzy"}, {{1, 32, 168, 418, 619, 617}, 456, 9038}},
-    {"slate", {"slate"}, {{1, 149, 570, 715, 529, 248}, 99, 9002}},
+    {"slant", {"slant"}, {{1, 128, 520, 728, 596, 269}, 69, 9323}},
+    {"crane", {"crane"}, {{1, 139, 542, 730, 545, 223}, 131, 8888}},
+    {"geese", {"geese"}, {{0, 48, 254, 557, 627, 500}, 325, 9221}},
+    {"fuzzy", {"fuzzy"}, {{1, 32, 170, 427, 619, 605}, 457, 9008}},
+    {"slate", {"slate"}, {{1, 149, 567, 714, 536, 250}, 94, 9036}},
     // Two guesses: the best pair of the list, the best second guess after
     // slant, fresh letters, a second guess the list lacks (roipe), the same
     // guess twice, and rare letters.
-    {"trend_clamp", {"trend", "clamp"}, {{1, 32, 798, 1004, 403, 68}, 5, 8898}},
-    {"slant_frump", {"slant", "frump"}, {{1, 31, 695, 985, 494, 94}, 11, 9122}},
-    {"slant_crimp", {"slant", "crimp"}, {{1, 31, 818, 986, 394, 67}, 14, 8833}},
-    {"crane_doubt", {"crane", "doubt"}, {{1, 25, 857, 853, 422, 113}, 40, 8822}},
-    {"slant_roipe", {"slant", "roipe"}, {{1, 30, 1004, 873, 297, 77}, 29, 8512}},
-    {"slate_slate", {"slate", "slate"}, {{1, 30, 119, 570, 715, 529}, 347, 9447}},
-    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 7, 70, 284, 561, 679}, 709, 8240}},
+    {"trend_clamp", {"trend", "clamp"}, {{1, 32, 802, 995, 408, 70}, 3, 8911}},
+    {"slant_grope", {"slant", "grope"}, {{1, 32, 916, 957, 310, 81}, 14, 8677}},
+    {"slant_crimp", {"slant", "crimp"}, {{1, 32, 815, 986, 390, 72}, 15, 8836}},
+    {"crane_doubt", {"crane", "doubt"}, {{1, 26, 858, 857, 417, 115}, 37, 8830}},
+    {"slant_roipe", {"slant", "roipe"}, {{1, 31, 1001, 880, 288, 80}, 30, 8506}},
+    {"slate_slate", {"slate", "slate"}, {{1, 30, 119, 567, 714, 536}, 344, 9472}},
+    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 6, 72, 284, 575, 683}, 690, 8338}},
     // Three guesses.
     {"slant_crimp_godly",
      {"slant", "crimp", "godly"},
-     {{1, 31, 403, 1280, 506, 79}, 11, 9396}},
+     {{1, 32, 400, 1285, 506, 74}, 13, 9379}},
     {"crane_tulip_bossy",
      {"crane", "tulip", "bossy"},
-     {{1, 25, 521, 1139, 506, 94}, 25, 9264}},
+     {{1, 26, 518, 1139, 507, 93}, 27, 9256}},
     {"geese_vivid_pupil",
      {"geese", "vivid", "pupil"},
-     {{0, 12, 66, 551, 812, 553}, 317, 9804}},
+     {{0, 10, 65, 561, 815, 551}, 309, 9840}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, TreeWalkTest, testing::ValuesIn(kOpenings),
