@@ -6,32 +6,21 @@
 // guess's book, every word tried as the second guess in each of its branches.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "coach/book.h"
 #include "gametree/game_set.h"
 #include "gametree/rank_openings.h"
 #include "gametree/tree_walk.h"
-#include "guessloop/load_ordered.h"
+#include "testing/shipped_list.h"
 
 namespace {
 
 const GameSet& shippedSet() {
-  static const GameSet set = [] {
-    FiveWords ordered;
-    if (loadOrdered(FIVELETTER_SHIPPED_LIST, ordered) == WordListStatus::kUnreadable) {
-      std::abort();
-    }
-    return makeGameSet(ordered, nullptr, {}, 1);
-  }();
+  static const GameSet set = makeGameSet(shippedOrdered(), nullptr, {}, 1);
   return set;
 }
 
 void BM_MakeGameSet(benchmark::State& state) {
-  FiveWords ordered;
-  if (loadOrdered(FIVELETTER_SHIPPED_LIST, ordered) == WordListStatus::kUnreadable) {
-    std::abort();
-  }
+  const FiveWords& ordered = shippedOrdered();
   for (auto _ : state) {
     benchmark::DoNotOptimize(makeGameSet(ordered, nullptr, {}, 1));
   }

@@ -2,23 +2,11 @@
 // word list.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <fstream>
-
 #include "guessloop/apply_feedback.h"
 #include "ranking/sort_by_grade.h"
-#include "words/read_five_words.h"
+#include "testing/shipped_list.h"
 
 namespace {
-
-FiveWords shippedList() {
-  FiveWords table;
-  std::ifstream newfile(FIVELETTER_SHIPPED_LIST);
-  if (readFiveWords(table, newfile) == WordListStatus::kUnreadable) {
-    std::abort();
-  }
-  return table;
-}
 
 void BM_SortByGrade(benchmark::State& state) {
   const FiveWords loaded = shippedList();
@@ -35,8 +23,7 @@ BENCHMARK(BM_SortByGrade)->Unit(benchmark::kMillisecond);
 // A first turn that leaves many candidates: every live slot is tested by
 // every call, so this is as slow as a turn gets.
 void BM_OneTurn(benchmark::State& state) {
-  FiveWords loaded = shippedList();
-  sortByGrade(loaded);
+  const FiveWords& loaded = shippedOrdered();
   for (auto _ : state) {
     state.PauseTiming();
     FiveWords table = loaded;

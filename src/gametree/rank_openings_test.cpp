@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "gametree/tree_walk.h"
-#include "guessloop/load_ordered.h"
+#include "testing/shipped_list.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ namespace {
 // the assistant cannot always tell apart in six guesses, so that every
 // opening loses games, and openings lose different numbers of them.
 FiveWords rhymingList() {
-  FiveWords shipped;
-  EXPECT_EQ(loadOrdered(FIVELETTER_SHIPPED_LIST, shipped), WordListStatus::kLoaded);
+  const FiveWords& shipped = shippedOrdered();
   std::map<std::string, int> rhymes;
   for (const std::string& word : shipped) {
     ++rhymes[word.substr(1)];

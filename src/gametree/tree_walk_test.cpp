@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "guessloop/load_ordered.h"
 #include "ranking/sort_by_grade.h"
 #include "testing/play_game.h"
+#include "testing/shipped_list.h"
 #include "testing/test_table.h"
 #include "testing/tiny_list.h"
 #include "words/live_words.h"
@@ -32,10 +32,7 @@ void PrintTo(const OpeningCase& c, std::ostream* os) {
 
 class TreeWalkTest : public testing::TestWithParam<OpeningCase> {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(loadOrdered(FIVELETTER_SHIPPED_LIST, ordered_), WordListStatus::kLoaded);
-    ASSERT_EQ(countLiveWords(ordered_), static_cast<int>(kTableSize));
-  }
+  static void SetUpTestSuite() { ordered_ = shippedOrdered(); }
   static FiveWords ordered_;
 };
 

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "testing/scratch_folder.h"
+#include "testing/shipped_list.h"
 #include "testing/tiny_list.h"
 
 namespace {
@@ -153,10 +153,7 @@ TEST_F(PlaythroughMainTest, ListLongerThanTheTableIsPlayedAsOrdered) {
   // The shipped list with a line of text past its last slot plays as the
   // shipped list does, ordered: in file order slant would lose about half as
   // many games.
-  std::ifstream shipped(FIVELETTER_SHIPPED_LIST, std::ios::binary);
-  const std::string words((std::istreambuf_iterator<char>(shipped)),
-                          std::istreambuf_iterator<char>());
-  write(list_, words + "extra\n");
+  write(list_, shippedText() + "extra\n");
   std::ostringstream expected, ignored;
   ASSERT_EQ(
       playthroughMain({"slant", "crane"}, FIVELETTER_SHIPPED_LIST, expected, ignored), 0);

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ranking/grade_word.h"
+#include "testing/shipped_list.h"
 #include "testing/test_table.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"
@@ -33,15 +33,6 @@ void referenceSort(FiveWords& fiveWords) {
       }
     }
   }
-}
-
-// The shipped word list as loaded, in file order: 2311 words, no blank slot.
-FiveWords shippedList() {
-  std::ifstream newfile(FIVELETTER_SHIPPED_LIST);
-  FiveWords table;
-  EXPECT_EQ(readFiveWords(table, newfile), WordListStatus::kLoaded);
-  EXPECT_EQ(countLiveWords(table), static_cast<int>(kTableSize));
-  return table;
 }
 
 void expectSameOrderAsReference(const FiveWords& table) {

@@ -180,8 +180,8 @@ def main():
     command = shlex.split(args.run_with) + [os.path.abspath(args.binary)]
     cases = list(CASES)
     if args.shipped:
-        with open(args.shipped) as f:
-            shipped = f.read()
+        with open(args.shipped, "rb") as f:
+            shipped = f.read().decode("latin-1")
         cases += shipped_cases(shipped)
     failed = 0
     for name, words, typed, output, status in cases:
