@@ -13,8 +13,9 @@
 // coach's first choice, the best next guess over the games still consistent
 // with the colours seen, with the assistant playing after it. Once the
 // assistant announces the answer the player types it next. When `paths` is
-// given, it gets every answer's guesses typed, in order, announced answers
-// left out.
+// given, it gets for every answer the guesses of the opening, or the coach's
+// first guess, then the coach's choices in that game, in order; an announced
+// answer typed is no choice of the coach's and is left out.
 Tally playCoached(const GameSet& set, const std::vector<int>& opening,
                   const CoachOptions& options,
                   std::vector<std::vector<int>>* paths = nullptr);

@@ -34,11 +34,9 @@ Tally throughTheGuessLoop(const FiveWords& ordered, const GameSet& set,
   for (std::size_t answer = 0; answer < set.answers.size(); ++answer) {
     std::string seen;
     for (const int guess : paths[answer]) {
-      const auto [at, fresh] = chosen.emplace(seen, guess);
-      EXPECT_EQ(at->second, guess) << "after " << seen;
+      EXPECT_EQ(chosen.emplace(seen, guess).first->second, guess) << "after " << seen;
       seen += set.guesses[static_cast<std::size_t>(guess)] + " " +
               std::to_string(set.colouring(guess, answer)) + " ";
-      (void)fresh;
     }
     const std::string& word = set.answers[answer];
     games.add(guessesToWin(playGame(ordered, word, words(set, paths[answer])), word));

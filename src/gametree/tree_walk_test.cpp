@@ -156,4 +156,38 @@ TEST(TreeWalker, SurvivesWordsOfOtherLengths) {
   EXPECT_EQ(tree.lost, 1);
 }
 
+TEST(TreeWalker, PlaysWithinALimit) {
+  // tight on the tiny list loses one game and takes 23 guesses (see above).
+  const GameSet set = makeGameSet(tinyList(), nullptr, {}, 1);
+  const Prefix start = playPrefix(set, {});
+  const int tight = set.guessId("tight");
+  TreeWalker walker(set);
+  const struct {
+    PlayLimit limit;
+    bool within;
+  } cases[] = {{{1, 23}, true},    // exactly the limit
+               {{2, 0}, true},     // fewer games lost: the guesses do not matter
+               {{1, 22}, false},   // as many lost, one guess more
+               {{0, 99}, false}};  // one game more lost
+  for (const auto& c : cases) {
+    Tally tally;
+    EXPECT_EQ(walker.playWithin(start, tight, tally, c.limit), c.within)
+        << c.limit.lost << " " << c.limit.guesses;
+    if (c.within) {
+      EXPECT_EQ(tally.lost, 1);
+      EXPECT_EQ(tally.guesses, 23);
+    }
+  }
+  // With no game to lose: the six games tight does not win take two guesses
+  // at least; once wight wins one, the five left take three at least, and
+  // 1 + 2 + 5 * 3 = 18 guesses no longer stay within 15. The walk stops
+  // there, with two games counted. With a game to lose it goes on: the games
+  // left might all be lost, when guesses would not matter.
+  Tally early;
+  EXPECT_FALSE(walker.playWithin(start, tight, early, {0, 15}));
+  EXPECT_EQ(early.won() + early.lost, 2);
+  EXPECT_FALSE(walker.playWithin(start, tight, early, {1, 15}));
+  EXPECT_EQ(early.won() + early.lost, 7);
+}
+
 }  // namespace

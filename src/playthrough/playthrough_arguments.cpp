@@ -33,7 +33,7 @@ constexpr const char* kUsage =
     "  --colours C,...  the coach: with --rank N OPENING, plays only the answers\n"
     "               that give the guesses of OPENING these colours, one colouring\n"
     "               per guess, each five digits 1 to 3 (1 green, 2 yellow, 3 grey):\n"
-    "               --rank 5 slate,crony --colours 33213,31333\n"
+    "               --rank 3 slate,frump --colours 33333,32333\n"
     "  --pairs N    every ordered pair of list words as the opening: the N best.\n"
     "  --book FIRST  for each colouring of the guess FIRST that leaves the game\n"
     "               open, the best second guess of all list words, marked\n"
