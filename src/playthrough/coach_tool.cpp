@@ -77,6 +77,14 @@ std::vector<std::uint8_t> colouringKeys(const std::vector<std::string>& colours)
 int printCoach(const PlaythroughRequest& request, const GameSet& set,
                const CoachOptions& options, std::ostream& out, std::ostream& err) {
   const Opening& opening = request.openings[0];
+  // All green: that guess was the answer, and the game is over.
+  for (std::size_t i = 0; i < opening.size(); ++i) {
+    if (request.colours[i] == "11111") {
+      err << "tools/playthrough: " << opening[i]
+          << " coloured 11111 was the answer: the game is won\n";
+      return 1;
+    }
+  }
   Prefix games;
   if (!gamesAfter(set, set.guessIds(opening), colouringKeys(request.colours), games)) {
     err << "tools/playthrough: no answer gives " << joined(opening) << " the colours "

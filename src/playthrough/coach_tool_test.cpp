@@ -98,18 +98,29 @@ TEST(CoachTool, CoachRanksTheNextGuessForTheColoursSeen) {
       std::string(kHeader) + "| crane,light | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 2.00 |\n");
 }
 
-TEST(CoachTool, ColoursNoAnswerGives) {
-  // tight all green is tight, which colours crane all grey, never green.
+TEST(CoachTool, ColoursNoAnswerGivesOrAGameWon) {
+  // crane greys every -ight word, and tight then colours each 31111.
   const Ran ran =
-      run({"--rank", "3", "tight,crane", "--colours", "11111,11111"}, tinyList());
+      run({"--rank", "3", "crane,tight", "--colours", "33333,33333"}, tinyList());
   EXPECT_EQ(ran.status, 1);
   EXPECT_EQ(ran.out, "");
   EXPECT_EQ(ran.err,
-            "tools/playthrough: no answer gives tight,crane the colours 11111,11111\n");
+            "tools/playthrough: no answer gives crane,tight the colours 33333,33333\n");
+  // Among the answers given only: crane colours tight 33333.
   const std::vector<std::string> answers = {"crane"};
+  EXPECT_EQ(
+      run({"--rank", "3", "tight", "--colours", "33333"}, tinyList(), &answers).status,
+      0);
   EXPECT_EQ(
       run({"--rank", "3", "tight", "--colours", "31111"}, tinyList(), &answers).status,
       1);
+  // All green: the game was won with that guess, whatever follows.
+  const Ran won =
+      run({"--rank", "3", "crane,tight", "--colours", "33333,11111"}, tinyList());
+  EXPECT_EQ(won.status, 1);
+  EXPECT_EQ(won.out, "");
+  EXPECT_EQ(won.err,
+            "tools/playthrough: tight coloured 11111 was the answer: the game is won\n");
 }
 
 // The first guess of the book file: its last row is "| FIRST + book | ...".

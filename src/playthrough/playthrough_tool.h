@@ -14,7 +14,8 @@
 // ordered as at start-up, with `answers` as the answers, or the live words of
 // the table when it is null, on `threads` threads. Prints the Markdown tables
 // to `out`, and returns the exit status: 0, or 1 when no answer gives the
-// colours asked about, which it says on `err`. Progress, where a search
+// colours asked about or they say the game is already won, which it says on
+// `err`. Progress, where a search
 // shows it, goes to `err` only when that is standard error on a terminal.
 int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
                    const std::vector<std::string>* answers, unsigned threads,
