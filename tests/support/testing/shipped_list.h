@@ -4,9 +4,9 @@
 #ifndef FIVELETTER_TESTING_SHIPPED_LIST_H_
 #define FIVELETTER_TESTING_SHIPPED_LIST_H_
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 
@@ -23,8 +23,8 @@ inline FiveWords loadShippedList(bool ordered) {
                                         : readFiveWords(table, FIVELETTER_SHIPPED_LIST);
   if (status != WordListStatus::kLoaded ||
       countLiveWords(table) != static_cast<int>(kTableSize)) {
-    std::fprintf(stderr, "%s does not hold %zu words, one a line\n",
-                 FIVELETTER_SHIPPED_LIST, kTableSize);
+    std::cerr << FIVELETTER_SHIPPED_LIST << " does not hold " << kTableSize
+              << " words, one a line\n";
     std::abort();
   }
   return table;
