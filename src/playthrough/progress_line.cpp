@@ -38,8 +38,8 @@ std::string progressText(std::size_t done, std::size_t total, double elapsed) {
   return text;
 }
 
-ProgressLine::ProgressLine(std::ostream& out, bool shown)
-    : out_(out), shown_(shown), start_(Clock::now()), last_(start_) {}
+ProgressLine::ProgressLine(std::ostream& out, bool shown, std::chrono::milliseconds every)
+    : out_(out), shown_(shown), every_(every), start_(Clock::now()), last_(start_) {}
 
 ProgressLine::~ProgressLine() {
   if (shown_ && width_ > 0) {
@@ -53,7 +53,7 @@ void ProgressLine::update(std::size_t done, std::size_t total) {
   }
   const std::lock_guard<std::mutex> lock(mutex_);
   const Clock::time_point now = Clock::now();
-  if (now - last_ < std::chrono::milliseconds(250) && done < total) {
+  if (now - last_ < every_ && done < total) {
     return;
   }
   last_ = now;

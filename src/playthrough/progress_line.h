@@ -17,20 +17,23 @@ std::string progressText(std::size_t done, std::size_t total, double elapsed);
 
 class ProgressLine {
  public:
-  // Writes to `out` only when `shown`.
-  ProgressLine(std::ostream& out, bool shown);
+  // Writes to `out` only when `shown`, at most once every `every`.
+  ProgressLine(std::ostream& out, bool shown,
+               std::chrono::milliseconds every = std::chrono::milliseconds(250));
   // Clears the line, so that what follows starts on a clean one.
   ~ProgressLine();
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
 
-  // Rewrites the line, at most a few times a second; from any thread.
+  // Rewrites the line, unless it was written less than `every` ago (the
+  // last item done is always shown); from any thread.
   void update(std::size_t done, std::size_t total);
 
  private:
   using Clock = std::chrono::steady_clock;
   std::ostream& out_;
   bool shown_;
+  std::chrono::milliseconds every_;
   std::mutex mutex_;
   Clock::time_point start_;
   Clock::time_point last_;

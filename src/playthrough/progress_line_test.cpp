@@ -16,13 +16,25 @@ TEST(ProgressText, ShareElapsedAndTimeLeft) {
 TEST(ProgressLine, RewritesOneLineAndClearsItAtTheEnd) {
   std::ostringstream out;
   {
-    ProgressLine line(out, true);
+    ProgressLine line(out, true, std::chrono::hours(1));
     line.update(1, 2);  // too soon after the start to be worth a line
     EXPECT_EQ(out.str(), "");
     line.update(2, 2);  // the end is always shown
   }
   const std::string text = "100% done, 0:00 elapsed";
   EXPECT_EQ(out.str(), "\r" + text + "\r" + std::string(text.size(), ' ') + "\r");
+}
+
+TEST(ProgressLine, BlanksWhatALongerLineLeft) {
+  std::ostringstream out;
+  ProgressLine line(out, true, std::chrono::milliseconds(0));
+  line.update(1, 200000);
+  const std::string first = out.str();
+  out.str("");
+  line.update(200000, 200000);
+  const std::string last = "\r100% done, 0:00 elapsed";
+  ASSERT_GT(first.size(), last.size());
+  EXPECT_EQ(out.str(), last + std::string(first.size() - last.size(), ' '));
 }
 
 TEST(ProgressLine, WritesNothingWhenNotShown) {
