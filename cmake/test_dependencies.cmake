@@ -23,8 +23,14 @@ if(NOT Python3_Interpreter_FOUND)
                       "Debian's python3 (apt-get install python3)")
 endif()
 
-# Registers every test case of a GoogleTest binary with CTest. Listing them
-# under an emulator (wine) is slow, so it is done when the tests run.
+# Registers every test case of a GoogleTest binary with CTest. Natively they
+# are listed once, when the binary is built, so that suite runs started at
+# once in one build folder do not rewrite the list under each other. Listing
+# them under an emulator (wine) is slow, so there it is done when the tests run.
 function(fiveletter_discover_tests target)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120)
+  endif()
 endfunction()
