@@ -122,7 +122,8 @@ TEST(Books, PrunedAndUnprunedEqualEveryBookPlayedToTheEnd) {
     EXPECT_EQ(ranked, expected)
         << c.count << " best, " << c.threads << " threads, prune " << c.prune;
   }
-  // Most first guesses are given up when a few books are wanted.
+  // The nine pruned searches gave up more than four searches' worth of
+  // first guesses (only pruning gives any up).
   EXPECT_GT(counts.books.load(), 4 * set.words.size());
 }
 

@@ -137,7 +137,8 @@ TEST_F(ClusteredRankTest, PrunedAndUnprunedEqualEveryWordPlayedToTheEnd) {
   // two lose alike but take more guesses.
   EXPECT_GT(lossesDiffer, 0u);
   EXPECT_GT(meansDiffer, 0u);
-  // Pruning cut most of the words it was shown, and only pruning cuts.
+  // The six pruned rankings of each branch gave up more than half of the
+  // words they tried (only pruning gives any up).
   EXPECT_GT(counts.guesses.load(), branches_->size() * set_->words.size() * 3);
 }
 
