@@ -175,9 +175,9 @@ TEST_P(ShippedBookTest, RowEqualsEveryGameThroughTheGuessLoop) {
 }
 
 const ShippedCase kShippedCases[] = {
-    {"slate", "1 85 1163 780 230 52 0 8242"},
-    {"trend", "1 68 1020 842 307 72 1 8532"},
-    {"clamp", "1 63 987 846 346 67 1 8604"},
+    {"slate", "1 82 1173 776 228 51 0 8234"},
+    {"trend", "1 67 1023 842 309 67 2 8519"},
+    {"clamp", "1 62 990 842 348 67 1 8605"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, ShippedBookTest, testing::ValuesIn(kShippedCases),

@@ -87,8 +87,8 @@ TEST(Coached, ShippedListThroughTheGuessLoop) {
   const struct {
     std::vector<std::string> opening;
     const char* expected;
-  } cases[] = {{{}, "1 80 1120 976 132 2 0 8097"},
-               {{"slate"}, "1 85 1142 964 113 6 0 8054"}};
+  } cases[] = {{{}, "1 80 1121 978 126 5 0 8096"},
+               {{"slate"}, "1 82 1154 956 114 4 0 8045"}};
   for (const auto& c : cases) {
     std::vector<std::vector<int>> paths;
     const Tally coached = playCoached(set, set.guessIds(c.opening), {4, true}, &paths);

@@ -173,8 +173,8 @@ TEST_F(SearchTest, NextGuessesInTheOrderOfPlayingEachToTheEnd) {
 
 // Pruning must cut: switched off or loosened, every search above still
 // gives the right order, only slower. On one thread the search is the same
-// every run: it plays 50 of the 2209 pairs to the end and cuts the rest; with
-// the loss limit one game looser it would play 135.
+// every run: it plays 47 of the 2304 pairs to the end and cuts the rest; with
+// the loss limit one game looser it would play 98.
 TEST_F(SearchTest, PruningCutsAtLeast96InEvery100Pairs) {
   SearchCounts pruned, unpruned;
   rankPairs(*set_, 10, {1, true}, &pruned);

@@ -76,31 +76,31 @@ const OpeningCase kOpenings[] = {
     // The best first guess, two more of common letters, one the list lacks
     // with a repeated letter (geese, a plural), and the assistant's own first
     // suggestion.
-    {"slant", {"slant"}, {{1, 128, 520, 728, 596, 269}, 69, 9323}},
-    {"crane", {"crane"}, {{1, 139, 542, 730, 545, 223}, 131, 8888}},
-    {"geese", {"geese"}, {{0, 48, 254, 557, 627, 500}, 325, 9221}},
-    {"fuzzy", {"fuzzy"}, {{1, 32, 170, 427, 619, 605}, 457, 9008}},
-    {"slate", {"slate"}, {{1, 149, 567, 714, 536, 250}, 94, 9036}},
+    {"slant", {"slant"}, {{1, 128, 523, 728, 592, 269}, 70, 9312}},
+    {"crane", {"crane"}, {{1, 139, 543, 728, 547, 225}, 128, 8905}},
+    {"geese", {"geese"}, {{0, 48, 254, 558, 624, 498}, 329, 9198}},
+    {"fuzzy", {"fuzzy"}, {{1, 33, 171, 426, 619, 603}, 458, 8997}},
+    {"slate", {"slate"}, {{1, 149, 568, 713, 536, 250}, 94, 9035}},
     // Two guesses: the best pair of the list, the best second guess after
     // slant, fresh letters, a second guess the list lacks (roipe), the same
     // guess twice, and rare letters.
-    {"trend_clamp", {"trend", "clamp"}, {{1, 32, 802, 995, 408, 70}, 3, 8911}},
-    {"slant_grope", {"slant", "grope"}, {{1, 32, 916, 957, 310, 81}, 14, 8677}},
-    {"slant_crimp", {"slant", "crimp"}, {{1, 32, 815, 986, 390, 72}, 15, 8836}},
-    {"crane_doubt", {"crane", "doubt"}, {{1, 26, 858, 857, 417, 115}, 37, 8830}},
-    {"slant_roipe", {"slant", "roipe"}, {{1, 31, 1001, 880, 288, 80}, 30, 8506}},
-    {"slate_slate", {"slate", "slate"}, {{1, 30, 119, 567, 714, 536}, 344, 9472}},
-    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 6, 72, 284, 575, 683}, 690, 8338}},
+    {"trend_clamp", {"trend", "clamp"}, {{1, 32, 799, 997, 410, 68}, 4, 8908}},
+    {"slant_grope", {"slant", "grope"}, {{1, 31, 919, 957, 310, 79}, 14, 8672}},
+    {"slant_crimp", {"slant", "crimp"}, {{1, 31, 813, 986, 392, 72}, 16, 8838}},
+    {"crane_doubt", {"crane", "doubt"}, {{1, 26, 861, 857, 415, 115}, 36, 8829}},
+    {"slant_roipe", {"slant", "roipe"}, {{1, 30, 1003, 882, 286, 81}, 28, 8514}},
+    {"slate_slate", {"slate", "slate"}, {{1, 30, 119, 568, 713, 536}, 344, 9471}},
+    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 7, 72, 284, 575, 685}, 687, 8352}},
     // Three guesses.
     {"slant_crimp_godly",
      {"slant", "crimp", "godly"},
-     {{1, 32, 400, 1285, 506, 74}, 13, 9379}},
+     {{1, 31, 397, 1289, 505, 75}, 13, 9385}},
     {"crane_tulip_bossy",
      {"crane", "tulip", "bossy"},
-     {{1, 26, 518, 1139, 507, 93}, 27, 9256}},
+     {{1, 26, 521, 1137, 508, 91}, 27, 9250}},
     {"geese_vivid_pupil",
      {"geese", "vivid", "pupil"},
-     {{0, 10, 65, 561, 815, 551}, 309, 9840}},
+     {{0, 10, 65, 560, 818, 553}, 305, 9863}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, TreeWalkTest, testing::ValuesIn(kOpenings),
