@@ -6,8 +6,9 @@
 #include <memory>
 #include <utility>
 
-#include "coach/best_of.h"
 #include "coach/games_after.h"
+#include "coach/shared_limit.h"
+#include "gametree/best_of.h"
 #include "gametree/parallel.h"
 #include "gametree/rank_openings.h"
 #include "gametree/tree_walk.h"

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "coach/best_of.h"
+#include "coach/shared_limit.h"
+#include "gametree/best_of.h"
 #include "gametree/parallel.h"
 
 namespace {

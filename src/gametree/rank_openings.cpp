@@ -5,42 +5,22 @@
 #include <climits>
 #include <utility>
 
+#include "gametree/best_of.h"
 #include "gametree/parallel.h"
 #include "gametree/tree_walk.h"
 
 namespace {
 
-// The best openings one thread has found, at most `count` of them, kept as a
-// heap with the one that ranks last on top.
-class Best {
- public:
-  Best(const GameSet& set, std::size_t count) : set_(&set), count_(count) {}
-
-  bool full() const { return heap_.size() >= count_; }
-  int worstLost() const { return heap_.front().tally.lost; }
-
-  void offer(RankedOpening&& opening) {
-    const auto before = [this](const RankedOpening& a, const RankedOpening& b) {
-      return ranksBefore(*set_, a, b);
-    };
-    if (full()) {
-      if (!before(opening, heap_.front())) {
-        return;
-      }
-      std::pop_heap(heap_.begin(), heap_.end(), before);
-      heap_.pop_back();
-    }
-    heap_.push_back(std::move(opening));
-    std::push_heap(heap_.begin(), heap_.end(), before);
+// Whether one opening ranks before another.
+struct OpeningOrder {
+  const GameSet* set;
+  bool operator()(const RankedOpening& a, const RankedOpening& b) const {
+    return ranksBefore(*set, a, b);
   }
-
-  std::vector<RankedOpening>& openings() { return heap_; }
-
- private:
-  const GameSet* set_;
-  std::size_t count_;
-  std::vector<RankedOpening> heap_;
 };
+
+// The best openings one thread has found.
+using Best = BestOf<RankedOpening, OpeningOrder>;
 
 // One search over many openings, on several threads. Pruning is sound because
 // every opening plays the same answers, so more games lost means fewer won:
@@ -51,9 +31,9 @@ class Best {
 class Search {
  public:
   Search(const GameSet& set, std::size_t count, const SearchOptions& options)
-      : set_(set), options_(options) {
+      : options_(options) {
     for (unsigned worker = 0; worker < std::max(1u, options.threads); ++worker) {
-      best_.emplace_back(set, count);
+      best_.emplace_back(count, OpeningOrder{&set});
       walkers_.emplace_back(set);
     }
   }
@@ -73,7 +53,7 @@ class Search {
     Best& best = best_[worker];
     best.offer(std::move(opening));
     if (options_.prune && best.full()) {
-      lowerLimit(best.worstLost());
+      lowerLimit(best.worst().tally.lost);
     }
   }
 
@@ -82,14 +62,7 @@ class Search {
       counts->played += played_;
       counts->cut += cut_;
     }
-    std::vector<RankedOpening> all;
-    for (Best& best : best_) {
-      std::move(best.openings().begin(), best.openings().end(), std::back_inserter(all));
-    }
-    std::sort(all.begin(), all.end(),
-              [this](const RankedOpening& a, const RankedOpening& b) {
-                return ranksBefore(set_, a, b);
-              });
+    std::vector<RankedOpening> all = Best::merge(best_);
     all.resize(std::min(all.size(), count));
     return all;
   }
@@ -101,7 +74,6 @@ class Search {
     }
   }
 
-  const GameSet& set_;
   SearchOptions options_;
   std::vector<Best> best_;
   std::vector<TreeWalker> walkers_;

@@ -1,59 +1,13 @@
-// The best few of many items, and a limit that threads share while they
-// search for them.
-#ifndef FIVELETTER_COACH_BEST_OF_H_
-#define FIVELETTER_COACH_BEST_OF_H_
+// A limit that the threads of a search lower together.
+#ifndef FIVELETTER_COACH_SHARED_LIMIT_H_
+#define FIVELETTER_COACH_SHARED_LIMIT_H_
 
 #include <algorithm>
 #include <atomic>
-#include <cstddef>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 #include "gametree/tally.h"
 #include "gametree/tree_walk.h"
-
-// The `count` best items offered, kept as a heap with the one that ranks last
-// on top; `Before` says whether one item ranks before another.
-template <class Item, class Before>
-class BestOf {
- public:
-  BestOf(std::size_t count, Before before) : count_(count), before_(before) {}
-
-  bool full() const { return heap_.size() >= count_; }
-  const Item& worst() const { return heap_.front(); }
-
-  void offer(Item&& item) {
-    if (full()) {
-      if (!before_(item, heap_.front())) {
-        return;
-      }
-      std::pop_heap(heap_.begin(), heap_.end(), before_);
-      heap_.pop_back();
-    }
-    heap_.push_back(std::move(item));
-    std::push_heap(heap_.begin(), heap_.end(), before_);
-  }
-
-  // The items of every heap together, best first, the `count` best of them.
-  static std::vector<Item> merge(std::vector<BestOf>& heaps) {
-    std::vector<Item> all;
-    for (BestOf& heap : heaps) {
-      std::move(heap.heap_.begin(), heap.heap_.end(), std::back_inserter(all));
-    }
-    if (heaps.empty()) {
-      return all;
-    }
-    std::sort(all.begin(), all.end(), heaps[0].before_);
-    all.resize(std::min(all.size(), heaps[0].count_));
-    return all;
-  }
-
- private:
-  std::size_t count_;
-  Before before_;
-  std::vector<Item> heap_;
-};
 
 // A PlayLimit that threads lower together, held in one number that compares
 // as the limit does, games lost first. Guesses never come near 2^40 (six a
@@ -98,4 +52,4 @@ class SharedLimit {
   std::atomic<std::uint64_t> key_;
 };
 
-#endif  // FIVELETTER_COACH_BEST_OF_H_
+#endif  // FIVELETTER_COACH_SHARED_LIMIT_H_
