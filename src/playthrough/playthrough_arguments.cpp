@@ -241,7 +241,9 @@ bool checkColours(const PlaythroughRequest& request,
 bool checkOpenings(PlaythroughRequest& request, const std::vector<std::string>& given,
                    std::string& error) {
   if (request.mode == Mode::kRows && request.openings.empty()) {
-    error = "no opening: give one, or --rank N, or --pairs N";
+    error =
+        "no opening: give one, or --rank N, --pairs N, --book FIRST, --books N or "
+        "--coached";
     return false;
   }
   for (const auto& none :

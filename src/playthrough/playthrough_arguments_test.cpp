@@ -37,7 +37,10 @@ const std::string kModes =
     ": only one of --rank, --pairs, --book, --books and --coached, once";
 
 const BadCase kBadCases[] = {
-    {"Nothing", {}, "no opening: give one, or --rank N, or --pairs N"},
+    {"Nothing",
+     {},
+     "no opening: give one, or --rank N, --pairs N, --book FIRST, --books N or "
+     "--coached"},
     {"Capitals", {"CRANE"}, "CRANE" + kGuess},
     {"Short", {"ab"}, "ab" + kGuess},
     {"Long", {"cranes"}, "cranes" + kGuess},
