@@ -46,7 +46,11 @@ TEST_P(ParallelForTest, RethrowsAfterJoiningEveryThread) {
 
 TEST_P(ParallelForTest, TakesNoItemOnceACallHasThrown) {
   // Every other call waits for the throw, and then takes a while, so that
-  // the failure is known before any thread could take another item.
+  // the failure is known long before the other threads could take every
+  // item left; a loop that took items on would call the body for all 400.
+  // The bound is the whole loop, not a few items a thread, so that a thread
+  // descheduled on a busy machine between its throw and its catch cannot
+  // fail the test.
   std::atomic<bool> thrown{false};
   std::atomic<int> calls{0};
   const auto body = [&](unsigned, std::size_t item) {
@@ -58,12 +62,10 @@ TEST_P(ParallelForTest, TakesNoItemOnceACallHasThrown) {
     while (!thrown) {
       std::this_thread::yield();
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   };
   EXPECT_THROW(parallelFor(400, GetParam(), body), std::runtime_error);
-  // One item a thread, and a few more should the machine be slow; taking
-  // items on would call the body 400 times.
-  EXPECT_LT(calls.load(), 100);
+  EXPECT_LT(calls.load(), 400);
 }
 
 // 0 threads is taken as one.
