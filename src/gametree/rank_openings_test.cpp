@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,55 @@ TEST_F(SearchTest, PruningCutsAtLeast96InEvery100Pairs) {
   EXPECT_EQ(unpruned.cut, 0u);
   EXPECT_GE(pruned.cut * 100, (pruned.played + pruned.cut) * 96)
       << pruned.cut << " cut, " << pruned.played << " played";
+}
+
+// On one thread the search is the same every run, so its counts are pinned: any looser
+// limit, or one lowered later, plays more openings to the end. With pruning off it cuts
+// none.
+TEST_F(SearchTest, PruningCutsExactlyAsManyOnOneThread) {
+  const struct {
+    bool pairs;
+    std::vector<int> opening;  // before the next guess, when not pairs
+    std::size_t count, played, cut;
+  } cases[] = {{true, {}, 5, 38, 2266},
+               {true, {}, 10, 47, 2257},
+               {false, {}, 10, 15, 33},
+               {false, {kOpening}, 12, 20, 28}};
+  for (const auto& c : cases) {
+    SearchCounts pruned, unpruned;
+    for (bool prune : {true, false}) {
+      SearchCounts& counts = prune ? pruned : unpruned;
+      if (c.pairs) {
+        rankPairs(*set_, c.count, {1, prune}, &counts);
+      } else {
+        rankNextGuesses(*set_, c.opening, c.count, {1, prune}, &counts);
+      }
+    }
+    EXPECT_EQ(unpruned.cut, 0u);
+    EXPECT_EQ(pruned.played, c.played) << c.count << " best, pairs " << c.pairs;
+    EXPECT_EQ(pruned.cut, c.cut) << c.count << " best, pairs " << c.pairs;
+  }
+}
+
+// The progress line is told of each first guess once it is done: 1, 2, ...
+// up to every word, whatever thread finishes it.
+TEST_F(SearchTest, PairsProgressCountsEachFirstGuessOnce) {
+  for (unsigned threads : {1u, 3u}) {
+    std::mutex mutex;
+    std::vector<std::size_t> done;
+    rankPairs(*set_, 5, {threads, true}, nullptr,
+              [&](std::size_t items, std::size_t total) {
+                const std::lock_guard<std::mutex> lock(mutex);
+                EXPECT_EQ(total, words());
+                done.push_back(items);
+              });
+    std::sort(done.begin(), done.end());
+    std::vector<std::size_t> expected(words());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      expected[i] = i + 1;
+    }
+    EXPECT_EQ(done, expected) << threads << " threads";
+  }
 }
 
 TEST_F(SearchTest, TiesComeInByteOrderOfTheOpening) {
