@@ -37,11 +37,13 @@ TEST(Book, BestSecondGuessIsTheSuggestion) {
   // only the guess), losing two; crane again tells nothing and loses three.
   // The seven tie, and the assistant's own suggestion, tight, wins the tie.
   const GameSet set = makeGameSet(tinyList(), nullptr, {}, 1);
-  for (const bool prune : {true, false}) {
-    const Book book = makeBook(set, set.guessId("crane"), {3, prune});
-    EXPECT_EQ(rows(set, book), std::vector<std::string>{"33333 7 tight* 5 2"});
-    // crane in 1, then tight, wight, fight, bight, might in 2 to 6.
-    EXPECT_EQ(figures(book.tally), "1 1 1 1 1 1 2 21");
+  for (const unsigned threads : {0u, 3u}) {  // 0 is taken as 1
+    for (const bool prune : {true, false}) {
+      const Book book = makeBook(set, set.guessId("crane"), {threads, prune});
+      EXPECT_EQ(rows(set, book), std::vector<std::string>{"33333 7 tight* 5 2"});
+      // crane in 1, then tight, wight, fight, bight, might in 2 to 6.
+      EXPECT_EQ(figures(book.tally), "1 1 1 1 1 1 2 21");
+    }
   }
 }
 

@@ -77,6 +77,23 @@ TEST(GuessRanker, TwoGuessesDeepOnTheTinyList) {
   EXPECT_EQ(lines(set, oneByOne(set, games)), expected);
 }
 
+TEST(GuessRanker, OneWordLiveStillBreaksTiesByTheSuggestion) {
+  // fuzzy, not in the list, greys crane; flwmb's f then leaves fight alone
+  // live. No guess can win fuzzy, so every one loses the game and they all
+  // tie: fight, the suggestion, comes first, then byte order.
+  const std::vector<std::string> answers = {"fuzzy"}, extra = {"flwmb"};
+  const GameSet set = makeGameSet(tinyList(), &answers, extra, 1);
+  const Prefix games = after(set, {"crane", "flwmb"}, {"33333", "13333"});
+  EXPECT_EQ(suggestionIn(games.pending.front()), set.guessId("fight"));
+  for (const bool prune : {true, false}) {
+    GuessRanker ranker(set, CoachOptions{1, prune});
+    EXPECT_EQ(
+        lines(set, ranker.rank(games, 2)),
+        (std::vector<std::string>{"fight 0 0 0 0 0 0 1 0", "bight 0 0 0 0 0 0 1 0"}))
+        << "prune " << prune;
+  }
+}
+
 TEST(GamesAfter, NoAnswerGivesTheColours) {
   const GameSet set = makeGameSet(tinyList(), nullptr, {}, 1);
   Prefix games;
@@ -152,6 +169,10 @@ TEST_F(ClusteredRankTest, ACapKeepsOnlyTheWordsWithinIt) {
     EXPECT_EQ(lines(*set_, ranker.rank(branch, 1, exact)), lines(*set_, {all.front()}));
     EXPECT_TRUE(ranker.rank(branch, 1, {best.lost, best.guesses - 1}).empty());
     EXPECT_TRUE(ranker.rank(branch, 1, {best.lost - 1, LLONG_MAX}).empty());
+    // No guesses to spare: a word that loses fewer games still counts.
+    EXPECT_EQ(lines(*set_, ranker.rank(branch, 1, {best.lost + 1, -1})),
+              lines(*set_, {all.front()}));
+    EXPECT_TRUE(ranker.rank(branch, 1, {best.lost, -1}).empty());
   }
 }
 
