@@ -243,4 +243,28 @@ TEST(Oracle, FindsNoFaultInTheAssistant) {
   }
 }
 
+// An input's typed part: a leading '!' types the rest as it is; anything
+// else picks the answer by its first byte and plays the rest as guesses.
+TEST(OracleInput, BangTypesTheRestAsItIs) {
+  const struct {
+    std::string typed;
+    bool oracle;
+    unsigned char pick;
+    std::string rest;
+  } cases[] = {{"!crane 9 9", false, 0, "crane 9 9"},
+               {"!", false, 0, ""},
+               {"", false, 0, ""},
+               {"?crane", true, '?', "crane"},
+               {"\x07slate crane", true, 7, "slate crane"}};
+  for (const auto& c : cases) {
+    unsigned char pick = 0;
+    std::string rest = "unset";
+    EXPECT_EQ(oracleInput(c.typed, pick, rest), c.oracle) << c.typed;
+    EXPECT_EQ(rest, c.rest) << c.typed;
+    if (c.oracle) {
+      EXPECT_EQ(+pick, +c.pick) << c.typed;
+    }
+  }
+}
+
 }  // namespace
