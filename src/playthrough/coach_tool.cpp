@@ -107,8 +107,8 @@ bool isCoachRequest(const PlaythroughRequest& request) {
 }
 
 int runCoach(const PlaythroughRequest& request, const GameSet& set, unsigned threads,
-             bool progress, std::ostream& out, std::ostream& err) {
-  const CoachOptions options{threads, true};
+             bool progress, std::ostream& out, std::ostream& err, CoachCounts* counts) {
+  const CoachOptions options{threads, true, counts};
   switch (request.mode) {
     case Mode::kBook:
       printBook(set, makeBook(set, set.guessId(request.first), options), out);

@@ -6,6 +6,7 @@
 
 #include <ostream>
 
+#include "coach/rank_guesses.h"
 #include "gametree/game_set.h"
 #include "playthrough/playthrough_arguments.h"
 
@@ -17,8 +18,10 @@ bool isCoachRequest(const PlaythroughRequest& request);
 // tables to `out`. Returns the exit status: 0, or 1 when no answer gives the
 // colours asked about or they say the game is already won, which it says on
 // `err`. `progress` says whether --books
-// shows its progress on `err`.
+// shows its progress on `err`. Counts into `counts`, when given, the guesses
+// and books given up.
 int runCoach(const PlaythroughRequest& request, const GameSet& set, unsigned threads,
-             bool progress, std::ostream& out, std::ostream& err);
+             bool progress, std::ostream& out, std::ostream& err,
+             CoachCounts* counts = nullptr);
 
 #endif  // FIVELETTER_PLAYTHROUGH_COACH_TOOL_H_

@@ -43,17 +43,18 @@ std::vector<std::string> everyGuess(const PlaythroughRequest& request) {
 }
 
 std::vector<RankedOpening> ranked(const PlaythroughRequest& request, const GameSet& set,
-                                  unsigned threads, bool progress, std::ostream& err) {
+                                  unsigned threads, bool progress, std::ostream& err,
+                                  SearchCounts* counts) {
   if (request.mode == Mode::kPairs) {
     ProgressLine line(err, progress);
     return rankPairs(
-        set, request.count, {threads, true}, nullptr,
+        set, request.count, {threads, true}, counts,
         [&line](std::size_t done, std::size_t total) { line.update(done, total); });
   }
   const SearchOptions options{threads, true};
   const Opening none;
   const Opening& opening = request.openings.empty() ? none : request.openings[0];
-  return rankNextGuesses(set, set.guessIds(opening), request.count, options);
+  return rankNextGuesses(set, set.guessIds(opening), request.count, options, counts);
 }
 
 // Loads and orders the list; false, after the assistant's own message, when
@@ -88,11 +89,12 @@ int loadAnswers(const std::string& path, std::vector<std::string>& answers,
 
 int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
                    const std::vector<std::string>* answers, unsigned threads,
-                   std::ostream& out, std::ostream& err) {
+                   std::ostream& out, std::ostream& err, PlaythroughCounts* counts) {
   const GameSet set = makeGameSet(ordered, answers, everyGuess(request), threads);
   const bool progress = &err == &std::cerr && standardErrorIsTerminal();
   if (isCoachRequest(request)) {
-    return runCoach(request, set, threads, progress, out, err);
+    return runCoach(request, set, threads, progress, out, err,
+                    counts == nullptr ? nullptr : &counts->coach);
   }
   printTableHeader(out);
   if (request.mode == Mode::kRows) {
@@ -105,7 +107,9 @@ int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
     }
     return 0;
   }
-  for (const RankedOpening& opening : ranked(request, set, threads, progress, err)) {
+  for (const RankedOpening& opening :
+       ranked(request, set, threads, progress, err,
+              counts == nullptr ? nullptr : &counts->openings)) {
     printRow(out, named(set, opening.opening), opening.tally);
   }
   return 0;

@@ -7,8 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "coach/rank_guesses.h"
+#include "gametree/rank_openings.h"
 #include "playthrough/playthrough_arguments.h"
 #include "words/five_words.h"
+
+// How many openings the tool's searches played and cut (--pairs, --rank), and
+// how many guesses and books the book and the coach gave up.
+struct PlaythroughCounts {
+  SearchCounts openings;
+  CoachCounts coach;
+};
 
 // Carries out `request` (not kHelp) over `ordered`, a table loaded and
 // ordered as at start-up, with `answers` as the answers, or the live words of
@@ -17,9 +26,11 @@
 // colours asked about or they say the game is already won, which it says on
 // `err`. Progress, where a search
 // shows it, goes to `err` only when that is standard error on a terminal.
+// Adds to `counts`, when given, what the searches tried.
 int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
                    const std::vector<std::string>* answers, unsigned threads,
-                   std::ostream& out, std::ostream& err);
+                   std::ostream& out, std::ostream& err,
+                   PlaythroughCounts* counts = nullptr);
 
 // The whole tool on its arguments (without the program name), with the word
 // list at `listPath`: returns the exit status. 0 when the table was printed

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/clustered_list.h"
 #include "testing/scratch_folder.h"
 #include "testing/shipped_list.h"
 #include "testing/tiny_list.h"
@@ -73,6 +74,35 @@ TEST(Playthrough, PlaysOnlyTheAnswersGiven) {
             std::string(kHeader) + "| tight | 0 | 0 | 0 | 0 | 0 | 0 | 3 | - |\n" +
                 "| tight,night | 0 | 2 | 0 | 0 | 0 | 0 | 1 | 2.00 |\n" +
                 "| flwmb | 0 | 0 | 1 | 0 | 0 | 0 | 2 | 3.00 |\n");
+}
+
+// Every search of the tool prunes: on a list where guesses lose games, each
+// gives some openings, guesses or books up before playing them to the end.
+// Pruning switched off would only make the tool slower, so only the counts
+// show it.
+TEST(Playthrough, EverySearchPrunes) {
+  const struct {
+    Args args;
+    bool coach;  // counted by the book and the coach, not by the openings
+  } cases[] = {{{"--rank", "3"}, false},
+               {{"--rank", "3", "fight"}, false},
+               {{"--pairs", "3"}, false},
+               {{"--book", "fight"}, true},
+               {{"--books", "2"}, true},
+               {{"--coached", "fight"}, true},
+               {{"--rank", "3", "crane", "--colours", "33333"}, true}};
+  for (const auto& c : cases) {
+    PlaythroughRequest request;
+    std::string error;
+    ASSERT_TRUE(parseArguments(c.args, request, error)) << error;
+    std::ostringstream out, err;
+    PlaythroughCounts counts;
+    EXPECT_EQ(runPlaythrough(request, clusteredList(), nullptr, 2, out, err, &counts), 0);
+    const std::size_t cut =
+        counts.openings.cut + counts.coach.guesses + counts.coach.books;
+    EXPECT_GT(cut, 0u) << c.args[0] << " " << c.args[1];
+    EXPECT_EQ(counts.openings.played > 0, !c.coach) << c.args[0] << " " << c.args[1];
+  }
 }
 
 // The whole tool, with its files in a folder of its own.
