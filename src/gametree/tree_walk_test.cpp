@@ -188,6 +188,15 @@ TEST(TreeWalker, PlaysWithinALimit) {
   EXPECT_EQ(early.won() + early.lost, 2);
   EXPECT_FALSE(walker.playWithin(start, tight, early, {1, 15}));
   EXPECT_EQ(early.won() + early.lost, 7);
+  // After an opening that ended games, their guesses count too: crane wins
+  // its own game in 1, then tight wins tight to might in 2 to 6 and loses
+  // light and sight, 21 guesses in all.
+  const Prefix afterCrane = playPrefix(set, {set.guessId("crane")});
+  ASSERT_EQ(afterCrane.settled.guesses, 1);
+  Tally tally;
+  EXPECT_TRUE(walker.playWithin(afterCrane, tight, tally, {2, 21}));
+  EXPECT_EQ(tally.guesses, 21);
+  EXPECT_FALSE(walker.playWithin(afterCrane, tight, tally, {2, 20}));
 }
 
 }  // namespace
