@@ -1,6 +1,7 @@
 #include "coach/coached.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -34,7 +35,7 @@ void coach(GuessRanker& ranker, const Prefix& node, Tally& total, Paths* paths) 
 }  // namespace
 
 Tally playCoached(const GameSet& set, const std::vector<int>& opening,
-                  const CoachOptions& options, Paths* paths) {
+                  const CoachOptions& options, Paths* paths, const Progress& progress) {
   const unsigned threads = std::max(1u, options.threads);
   std::vector<int> start = opening;
   if (start.empty()) {
@@ -50,9 +51,14 @@ Tally playCoached(const GameSet& set, const std::vector<int>& opening,
     rankers.push_back(std::make_unique<GuessRanker>(set, oneThread(options)));
   }
   std::vector<Tally> tallies(threads);
-  parallelFor(prefix.pending.size(), threads, [&](unsigned worker, std::size_t i) {
+  std::atomic<std::size_t> done{0};
+  const std::size_t branches = prefix.pending.size();
+  parallelFor(branches, threads, [&](unsigned worker, std::size_t i) {
     coach(*rankers[worker], branchPrefix(start, std::move(prefix.pending[i])),
           tallies[worker], paths);
+    if (progress) {
+      progress(++done, branches);
+    }
   });
   Tally total = prefix.settled;
   for (const Tally& tally : tallies) {

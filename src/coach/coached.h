@@ -6,6 +6,7 @@
 
 #include "coach/rank_guesses.h"
 #include "gametree/game_set.h"
+#include "gametree/rank_openings.h"
 #include "gametree/tally.h"
 
 // Plays every answer: the guesses of `opening` first, or without one the
@@ -15,9 +16,11 @@
 // assistant announces the answer the player types it next. When `paths` is
 // given, it gets for every answer the guesses of the opening, or the coach's
 // first guess, then the coach's choices in that game, in order; an announced
-// answer typed is no choice of the coach's and is left out.
+// answer typed is no choice of the coach's and is left out. `progress` is
+// called after each branch of games the first guesses leave open.
 Tally playCoached(const GameSet& set, const std::vector<int>& opening,
                   const CoachOptions& options,
-                  std::vector<std::vector<int>>* paths = nullptr);
+                  std::vector<std::vector<int>>* paths = nullptr,
+                  const Progress& progress = {});
 
 #endif  // FIVELETTER_COACH_COACHED_H_

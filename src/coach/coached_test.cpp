@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,34 @@ TEST(Coached, PrunedAndUnprunedPlayAlike) {
                 figures(unpruned));
       EXPECT_EQ(paths, unprunedPaths) << threads << " threads";
     }
+  }
+}
+
+// The coach chooses the first guess once, then plays the branches it leaves
+// open apart, on every thread: the progress counts each of them once, 1 to
+// their number.
+TEST(Coached, ProgressCountsEachBranchTheFirstGuessLeaves) {
+  const GameSet set = makeGameSet(clusteredList(), nullptr, {}, 2);
+  std::vector<std::vector<int>> paths;
+  playCoached(set, {}, {1, true}, &paths);
+  const std::size_t branches = playPrefix(set, {paths[0][0]}).pending.size();
+  ASSERT_GT(branches, 5u);
+  for (const std::vector<int>& opening :
+       {std::vector<int>{}, std::vector<int>{paths[0][0]}}) {
+    std::mutex mutex;
+    std::vector<std::size_t> done;
+    playCoached(set, opening, {3, true}, nullptr,
+                [&](std::size_t items, std::size_t total) {
+                  const std::lock_guard<std::mutex> lock(mutex);
+                  EXPECT_EQ(total, branches);
+                  done.push_back(items);
+                });
+    std::sort(done.begin(), done.end());
+    std::vector<std::size_t> expected(branches);
+    for (std::size_t i = 0; i < branches; ++i) {
+      expected[i] = i + 1;
+    }
+    EXPECT_EQ(done, expected) << opening.size() << "-guess opening";
   }
 }
 

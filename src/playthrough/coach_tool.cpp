@@ -59,9 +59,16 @@ void printBooks(const PlaythroughRequest& request, const GameSet& set,
 }
 
 void printCoached(const PlaythroughRequest& request, const GameSet& set,
-                  const CoachOptions& options, std::ostream& out) {
+                  const CoachOptions& options, bool progress, std::ostream& out,
+                  std::ostream& err) {
   const Opening opening = request.openings.empty() ? Opening{} : request.openings[0];
-  const Tally tally = playCoached(set, set.guessIds(opening), options);
+  Tally tally;
+  {
+    ProgressLine line(err, progress);
+    tally = playCoached(
+        set, set.guessIds(opening), options, nullptr,
+        [&line](std::size_t done, std::size_t total) { line.update(done, total); });
+  }
   printTableHeader(out);
   printRow(out, opening.empty() ? "coached" : joined(opening) + " + coached", tally);
 }
@@ -117,7 +124,7 @@ int runCoach(const PlaythroughRequest& request, const GameSet& set, unsigned thr
       printBooks(request, set, options, progress, out, err);
       return 0;
     case Mode::kCoached:
-      printCoached(request, set, options, out);
+      printCoached(request, set, options, progress, out, err);
       return 0;
     default:
       return printCoach(request, set, options, out, err);

@@ -52,8 +52,8 @@ constexpr const char* kUsage =
     "first in byte order. The coach ranks every word of the list as the next\n"
     "guess, with the assistant's suggestions after it: the most games won, then\n"
     "the fewest guesses, then the assistant's own suggestion, then byte order.\n"
-    "--pairs and --books show their progress on standard error when it is a\n"
-    "terminal.\n";
+    "--pairs, --books and --coached show their progress on standard error when\n"
+    "it is a terminal.\n";
 
 constexpr const char* kGuessRule = ": a guess is five lower-case letters a to z";
 constexpr const char* kModes =
