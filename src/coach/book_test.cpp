@@ -129,6 +129,17 @@ TEST(Books, PrunedAndUnprunedEqualEveryBookPlayedToTheEnd) {
   EXPECT_GT(counts.books.load(), 4 * set.words.size());
 }
 
+TEST(Books, PruningGivesUpExactlyAsManyOnOneThread) {
+  // One thread tries the first guesses in a fixed order, so what pruning gives
+  // up is fixed too: a looser bound on the guesses a book has left, or a
+  // limit lowered late, changes these counts, though not the books.
+  const GameSet set = makeGameSet(clusteredList(), nullptr, {}, 2);
+  CoachCounts counts;
+  rankBooks(set, 4, {1, true, &counts});
+  EXPECT_EQ(counts.books.load(), 60u);
+  EXPECT_EQ(counts.guesses.load(), 16067u);
+}
+
 // The shipped list's book for several first guesses, against every game
 // played through the guess loop with the book's second guess typed.
 struct ShippedCase {

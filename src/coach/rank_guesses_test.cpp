@@ -173,6 +173,7 @@ TEST_F(ClusteredRankTest, ACapKeepsOnlyTheWordsWithinIt) {
     EXPECT_EQ(lines(*set_, ranker.rank(branch, 1, {best.lost + 1, -1})),
               lines(*set_, {all.front()}));
     EXPECT_TRUE(ranker.rank(branch, 1, {best.lost, -1}).empty());
+    EXPECT_TRUE(ranker.rank(branch, 0).empty());
   }
 }
 
