@@ -11,13 +11,15 @@
 
 // Reads the next token as a guess: `guess` receives its first five bytes (all
 // of it when it is shorter) and `length` its length in bytes. Returns false,
-// changing neither, when the input ends before a token starts.
+// changing neither and setting the stream's eofbit as >> would, when the input
+// ends before a token starts.
 bool readGuess(std::istream& in, std::string& guess, std::uint64_t& length);
 
 // Reads the next token as a feedback code. A token that is a decimal integer
 // (an optional + or -, then digits) whose value fits an int gives that value;
 // any other token gives 0, which is no code. Returns false, leaving `choice`
-// alone, when the input ends before a token starts.
+// alone and setting the stream's eofbit, when the input ends before a token
+// starts.
 bool readCode(std::istream& in, int& choice);
 
 #endif  // FIVELETTER_GUESSLOOP_READ_TOKEN_H_

@@ -63,6 +63,7 @@ TEST(ReadGuess, EndOfInputLeavesGuessAlone) {
   std::string guess = "keep";
   std::uint64_t length = 4;
   EXPECT_FALSE(readGuess(in, guess, length));
+  EXPECT_TRUE(in.eof());
   EXPECT_EQ(guess, "keep");
   EXPECT_EQ(length, 4u);
 }
@@ -131,6 +132,7 @@ TEST(ReadCode, EndOfInputLeavesCodeAlone) {
   std::istringstream in("   ");
   int code = -7;
   EXPECT_FALSE(readCode(in, code));
+  EXPECT_TRUE(in.eof());
   EXPECT_EQ(code, -7);
 }
 

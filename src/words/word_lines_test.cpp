@@ -83,6 +83,8 @@ const LinesCase kCases[] = {
       "crane",
       "\xEF"}},
     {"FirstByteOfAByteOrderMarkAlone", "\xEF\ncrane", {"\xEF", "crane"}},
+    // Ending the input, the mark's first byte is still a line of text.
+    {"FirstByteOfAByteOrderMarkIsTheWholeInput", "\xEF", {"\xEF"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WordLinesTest, testing::ValuesIn(kCases), CaseName());
