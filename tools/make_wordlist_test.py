@@ -36,6 +36,17 @@ def load_builder():
 builder = load_builder()
 
 
+@contextlib.contextmanager
+def wanting(count):
+    """The builder's list is `count` words long for a while."""
+    wanted = builder.WANTED
+    builder.WANTED = count
+    try:
+        yield
+    finally:
+        builder.WANTED = wanted
+
+
 def fixture_sources():
     counts = builder.read_counts(os.path.join(FIXTURE, "subtlex.json"))
     floor = builder.read_dale_chall(os.path.join(FIXTURE, "dale-chall.js"))
@@ -48,6 +59,9 @@ VERDICTS = [
     ("crane", None, "a base word"),
     # The regular inflection rule, and what WordNet clears of it.
     ("years", "inflection", "the plural of year"),
+    ("upped", "inflection", "the past tense of up, its last consonant doubled"),
+    ("thing", None, "no -ing form of the: a stem needs a vowel"),
+    ("glums", None, "glum is no word of the levels"),
     ("brass", None, "no plural of bras: WordNet holds brass, not bras"),
     ("eaves", None, "WordNet holds eaves, not eave"),
     ("tongs", None, "WordNet holds tongs, not tong"),
@@ -61,6 +75,7 @@ VERDICTS = [
     ("safer", "irregular form", "comparative of safe"),
     ("wryer", "irregular form", "in WordNet's exceptions"),
     ("weest", "irregular form", "superlative of wee"),
+    ("boxer", None, "an -er word, but box is no adjective"),
     ("later", None, "an adjective and adverb of its own"),
     ("upper", None, "a noun of its own"),
     ("loner", None, "a noun of its own, not lone + r"),
@@ -94,6 +109,33 @@ VERDICTS = [
     ("afore", "judged out", "archaic"),
     ("zesty", None, "judged well known, at level 60"),
     ("mamma", None, "judged borderline, and in the floor"),
+]
+
+# word of the pool, the group that places it, and why
+PLACEMENTS = [
+    ("media", "core", "an addition"),
+    ("donut", "core", "an addition that level 35 lists as a variant spelling"),
+    ("acorn", "core", "in the floor, though of level 70"),
+    ("crane", "everyday", "judged"),
+    ("zesty", "well known", "judged"),
+    ("knish", "borderline", "judged"),
+    # A large count ranks a word that no file judges, at levels 10 to 40 only.
+    ("plaid", "core", "level 40, counted 51 times: above the large count"),
+    ("banjo", "not judged", "level 40, counted 50 times: not above it"),
+    ("gravy", "not judged", "level 50, counted 500 times"),
+]
+
+# The report of the fixture's list cut one word short: row, column, number, and why
+REPORT = [
+    ("35", "five-letter words", 19, "crane once, at its lower level; fibre is no addition"),
+    ("70", "five-letter words", 3, "acorn, kraal and mamma"),
+    ("70", "left out: judged out", 1, "kraal"),
+    ("10", "left out: irregular form", 5, "began, lying, taken, women and safer"),
+    ("50", "qualify, too late", 1, "gravy, the last word of the order"),
+    ("core", "qualify", 24, "all taken"),
+    ("core", "taken", 24, "all taken"),
+    ("not judged", "qualify", 2, "banjo and gravy"),
+    ("not judged", "taken", 1, "banjo: the cut falls in the last group reached"),
 ]
 
 
@@ -148,8 +190,14 @@ class ChooseTest(unittest.TestCase):
         # (well known, level 60) before knish (borderline, level 55).
         self.assertLess(words.index("crane"), words.index("zesty"))
         self.assertLess(words.index("zesty"), words.index("knish"))
-        for word in ("kraal", "afore", "urine", "given", "years"):
+        for word in ("kraal", "afore", "urine", "given", "years", "fibre"):
             self.assertNotIn(word, words)
+
+    def test_each_word_gets_its_group(self):
+        for word, group, why in PLACEMENTS:
+            with self.subTest(word=word, why=why):
+                self.assertIn(word, self.everything)
+                self.assertEqual(self.group(word), group)
 
     def test_without_the_floor_a_borderline_word_comes_by_its_tier(self):
         self.sources.floor = set()
@@ -157,33 +205,30 @@ class ChooseTest(unittest.TestCase):
         self.assertEqual(self.group("mamma"), "borderline")
         self.assertLess(words.index("knish"), words.index("mamma"))
 
-    def test_the_cut_falls_in_the_last_tier_reached(self):
+    def test_the_report_of_a_cut_list_counts_every_word_of_the_pool(self):
         builder.WANTED = len(self.everything) - 1
         words, report = builder.choose(self.sources)
         self.assertEqual(words, self.everything[:-1])
-        self.assertEqual(report["groups"]["borderline"]["taken"],
-                         report["groups"]["borderline"]["qualify"] - 1)
-        self.assertEqual(sum(row["too late"] for row in report["levels"]), 1)
         builder.check_floor(words, self.sources)
-
-    def test_a_floor_that_does_not_fit_fails(self):
-        builder.WANTED = 5
-        words, _ = builder.choose(self.sources)
-        with self.assertRaisesRegex(ValueError, "floor"):
-            builder.check_floor(words, self.sources)
-
-    def test_report_counts_every_word_of_the_pool(self):
-        _, report = builder.choose(self.sources)
         out = io.StringIO()
         builder.write_report(report, out)
-        lines = out.getvalue().splitlines()
-        for rule in builder.RULES:
-            self.assertIn("left out: " + rule, lines[0])
-        for group in builder.GROUPS:
-            self.assertTrue(any(line.startswith("| %s |" % group) for line in lines))
-        for row in report["levels"]:
-            self.assertEqual(row["pool"], row["taken"] + row["too late"]
-                             + sum(row[rule] for rule in builder.RULES))
+        # Both tables as {(a row's first cell, column): the number there}.
+        cells = {}
+        for table in out.getvalue().split("\n\n"):
+            header, _, *rows = (line[2:-2].split(" | ") for line in table.splitlines())
+            for first, *numbers in rows:
+                cells.update(((first, column), int(number))
+                             for column, number in zip(header[1:], numbers))
+        for row, column, number, why in REPORT:
+            with self.subTest(row=row, column=column, why=why):
+                self.assertEqual(cells[row, column], number)
+        for level in map(str, builder.LEVELS):
+            placed = cells[level, "taken"] + cells[level, "qualify, too late"]
+            left_out = sum(cells[level, "left out: " + rule] for rule in builder.RULES)
+            self.assertEqual(cells[level, "five-letter words"], placed + left_out, level)
+        self.assertEqual(sum(cells[group, "qualify"] for group in builder.GROUPS),
+                         len(self.everything))
+        self.assertEqual(sum(cells[group, "taken"] for group in builder.GROUPS), len(words))
 
 
 class SourcesTest(unittest.TestCase):
@@ -194,7 +239,7 @@ class SourcesTest(unittest.TestCase):
 
     def test_dale_chall_words_are_read_out_of_the_module(self):
         floor = builder.read_dale_chall(os.path.join(FIXTURE, "dale-chall.js"))
-        self.assertEqual(floor, {"acorn", "given", "mamma"})
+        self.assertEqual(floor, {"acorn", "given", "mamma"})  # not a, apples, can't
 
     def test_a_word_in_two_files_fails(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -220,20 +265,27 @@ class BuildTest(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.folder)
 
+    def assert_untouched(self):
+        with open(self.target, "rb") as f:
+            self.assertEqual(f.read(), self.OLD)
+        self.assertEqual(os.listdir(self.folder), ["fivewords.txt"])
+
     def test_a_build_replaces_the_target(self):
-        wanted = builder.WANTED
-        try:
-            builder.WANTED = 10 ** 6
-            builder.WANTED = len(builder.choose(fixture_sources())[0]) - 1
+        with wanting(10 ** 6):
+            everything, _ = builder.choose(fixture_sources())
+        with wanting(len(everything) - 1):
             with contextlib.redirect_stderr(io.StringIO()) as report:
                 builder.build(FIXTURE_OPTIONS + [self.target])
-            chosen, _ = builder.choose(fixture_sources())
-        finally:
-            builder.WANTED = wanted
         with open(self.target, encoding="ascii") as f:
-            self.assertEqual(f.read(), "".join(word + "\n" for word in chosen))
+            self.assertEqual(f.read(), "".join(word + "\n" for word in everything[:-1]))
         self.assertEqual(os.listdir(self.folder), ["fivewords.txt"])
         self.assertIn("| core |", report.getvalue())
+
+    def test_a_floor_that_does_not_fit_fails_the_build(self):
+        with wanting(5), contextlib.redirect_stderr(io.StringIO()):
+            with self.assertRaisesRegex(ValueError, "the floor's acorn does not fit in 5 words"):
+                builder.build(FIXTURE_OPTIONS + [self.target])
+        self.assert_untouched()
 
     def test_a_failed_build_leaves_the_target_untouched(self):
         missing = os.path.join(self.folder, "missing")
@@ -244,25 +296,27 @@ class BuildTest(unittest.TestCase):
             return [arg for option in merged.items() if option[1] for arg in option]
 
         no_npm = {"PATH": self.folder}
+        target = [self.target]
         cases = [
-            ("a missing source", options(subtlex=missing), None, "missing"),
-            ("a missing level", options(scowl=self.folder), None, "english-words.10"),
-            ("too few words", options(), None, "2311 needed"),
-            ("no npm to fetch the counts", options(subtlex=None), no_npm, "npm"),
-            ("no usable target", options(), None, "usage"),
+            ("a missing source", options(subtlex=missing) + target, None, "missing"),
+            ("a missing level", options(scowl=self.folder) + target, None, "english-words.10"),
+            ("too few words", options() + target, None, "2311 needed"),
+            ("no npm to fetch the counts", options(subtlex=None) + target, no_npm, "npm"),
+            ("no target", options(), None, "usage"),
+            ("an option without its value", options() + ["--wordnet"], None, "usage"),
+            ("an unknown option", options() + ["--output"] + target, None, "usage"),
+            ("an option for a target", options() + ["-o"], None, "usage"),
         ]
         for why, args, env, reason in cases:
             with self.subTest(why=why):
-                target = [] if why == "no usable target" else [self.target]
-                run = subprocess.run([sys.executable, SCRIPT] + args + target, env=env,
+                # Run in the target's folder, where a file wrongly written would show.
+                run = subprocess.run([sys.executable, SCRIPT] + args, env=env, cwd=self.folder,
                                      capture_output=True, text=True)
                 self.assertEqual(run.returncode, 1)
                 self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
                 self.assertTrue(run.stderr.startswith("make-wordlist: "), run.stderr)
                 self.assertIn(reason, run.stderr)
-                with open(self.target, "rb") as f:
-                    self.assertEqual(f.read(), self.OLD)
-                self.assertEqual(os.listdir(self.folder), ["fivewords.txt"])
+                self.assert_untouched()
 
 
 if __name__ == "__main__":

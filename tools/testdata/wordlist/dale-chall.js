@@ -4,6 +4,7 @@
 export const daleChall = [
   'a',
   'acorn',
+  'apples',
   "can't",
   'given',
   'mamma',
