@@ -71,4 +71,12 @@ TEST_P(ParallelForTest, TakesNoItemOnceACallHasThrown) {
 // 0 threads is taken as one.
 INSTANTIATE_TEST_SUITE_P(Threads, ParallelForTest, testing::Values(0u, 1u, 2u, 3u, 16u));
 
+TEST(MachineThreads, AreEveryThreadTheMachineRunsAtOnceAndAtLeastOne) {
+  const unsigned known = std::thread::hardware_concurrency();  // 0 when unknown
+  EXPECT_GE(machineThreads(), 1u);
+  if (known != 0) {
+    EXPECT_EQ(machineThreads(), known);
+  }
+}
+
 }  // namespace

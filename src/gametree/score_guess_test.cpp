@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "guessloop/apply_feedback.h"
 #include "testing/case_name.h"
+#include "testing/test_table.h"
 
 namespace {
 
+using namespace std::string_literals;
+
 struct ScoreCase {
   const char* name;
-  const char* guess;
-  const char* answer;
+  std::string guess;  // strings, so that a word may hold a NUL byte
+  std::string answer;
   TurnCodes codes;
 };
 
@@ -39,8 +46,32 @@ const ScoreCase kCases[] = {
     {"ShortAnswer", "crane", "ca", {1, 3, 2, 3, 3}},
     {"ShortGuess", "ab", "crane", {2, 3, 3, 3, 3}},
     {"LongWordsCountFiveLetters", "cranes", "slates", {3, 3, 1, 3, 1}},
+    // A NUL byte in the guess past the end of the answer is no green, though
+    // the answer's string ends in one there; it may still be yellow for a NUL
+    // the answer holds.
+    {"NulPastTheAnswersEnd", "ab\0"s, "ab", {1, 1, 3, 3, 3}},
+    {"NulsPastTheAnswersEnd", "ab\0\0\0"s, "ab", {1, 1, 3, 3, 3}},
+    {"NulAfterAGreenNul", "b\0\0"s, "a\0"s, {3, 1, 3, 3, 3}},
+    {"NulYellowPastTheAnswersEnd", "ab\0"s, "\0a"s, {2, 3, 2, 3, 3}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScoreGuessTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(ScoreGuess, TheGuessLoopKeepsTheAnswerAfterItsColours) {
+  // Every guess against every answer, in words shorter and longer than five
+  // letters and with NUL bytes: the guess loop's own elimination, given the
+  // colours of the guess, must leave the answer live.
+  const std::vector<std::string> words = {
+      "crane",  "ca",  "ab",     "ab\0"s, "ab\0\0\0"s, "a\0"s, "\0a"s,
+      "b\0\0"s, "abx", "cranes", "c",     "eerie",     "ee",   "CRANE"};
+  for (const std::string& guess : words) {
+    for (const std::string& answer : words) {
+      FiveWords table = tableOf({answer});
+      applyFeedback(table, guess, scoreGuess(guess, answer));
+      EXPECT_EQ(table[0], answer) << testing::PrintToString(guess) << " against "
+                                  << testing::PrintToString(answer);
+    }
+  }
+}
 
 }  // namespace

@@ -2,12 +2,15 @@
 // through the guess loop with the game's own colours, after openings of one,
 // two and three guesses: the assistant must never rule the answer out, every
 // answer it announces must be right, and the game tree must count exactly
-// what the games one by one count. Then the tree on lists small or odd
-// enough to count by hand.
+// what the games one by one count. The same on slices of the list one word
+// either side of the tree's 64-word blocks. Then the tree on lists small or
+// odd enough to count by hand.
 #include "gametree/tree_walk.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -106,6 +109,46 @@ const OpeningCase kOpenings[] = {
 INSTANTIATE_TEST_SUITE_P(ShippedList, TreeWalkTest, testing::ValuesIn(kOpenings),
                          [](const testing::TestParamInfo<OpeningCase>& test) {
                            return std::string(test.param.name);
+                         });
+
+// Lists of the first `size` words of the shipped list, in file order, of one
+// word less than, exactly and one word more than one and two 64-word blocks:
+// the tree's bit sets fill a block or cross into the next in the first
+// universe and in the branches under it, and must still count what the games
+// one by one count.
+class BlockBoundaryTest : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(BlockBoundaryTest, MatchesEveryGameThroughTheGuessLoop) {
+  const FiveWords& list = shippedList();
+  FiveWords ordered;
+  std::copy(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(GetParam()),
+            ordered.begin());
+  sortByGrade(ordered);
+  ASSERT_EQ(countLiveWords(ordered), static_cast<int>(GetParam()));
+  // The assistant's own first suggestion, its first live word, then its
+  // suggestions after it.
+  const std::vector<std::string> words = liveWords(ordered);
+  const std::vector<std::string> opening = {words[0]};
+  std::vector<std::string> ruledOut;
+  Tally oneByOne;
+  for (const std::string& answer : words) {
+    const GameResult game = playGame(ordered, answer, opening);
+    if (game.answerRuledOut) {
+      ruledOut.push_back(answer);
+    }
+    oneByOne.add(guessesToWin(game, answer));
+  }
+  EXPECT_EQ(ruledOut, std::vector<std::string>());
+  const Tally tree = treeTally(ordered, opening);
+  EXPECT_EQ(tree.wonIn, oneByOne.wonIn);
+  EXPECT_EQ(tree.lost, oneByOne.lost);
+  EXPECT_EQ(tree.guesses, oneByOne.guesses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BlockBoundaryTest,
+                         testing::Values(63u, 64u, 65u, 127u, 128u, 129u),
+                         [](const testing::TestParamInfo<std::size_t>& test) {
+                           return std::to_string(test.param) + "Words";
                          });
 
 TEST(TreeWalker, CountsTheTinyListAsWorkedOutByHand) {
