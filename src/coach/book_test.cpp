@@ -98,21 +98,19 @@ std::vector<std::string> everyBookSorted(const GameSet& set) {
   return out;
 }
 
-TEST(Books, PrunedAndUnprunedEqualEveryBookPlayedToTheEnd) {
-  const GameSet set = makeGameSet(clusteredList(), nullptr, {}, 2);
+struct BooksCase {
+  std::size_t count;
+  unsigned threads;
+  bool prune;
+};
+
+// The best books of each case against every book played to the end, each with
+// the rows of its book played to the end.
+void expectEveryBookPlayedToTheEnd(const GameSet& set,
+                                   const std::vector<BooksCase>& cases,
+                                   CoachCounts& counts) {
   const std::vector<std::string> all = everyBookSorted(set);
-  // Books lose games and means differ, so both cuts can bite.
-  EXPECT_NE(all.front().substr(all.front().size() - 6),
-            all.back().substr(all.back().size() - 6));
-  CoachCounts counts;
-  const struct {
-    std::size_t count;
-    unsigned threads;
-    bool prune;
-  } cases[] = {{1, 1, true},   {1, 3, true},  {2, 1, true},   {4, 1, true},
-               {4, 3, true},   {7, 2, true},  {12, 1, true},  {30, 3, true},
-               {100, 2, true}, {4, 3, false}, {100, 1, false}};
-  for (const auto& c : cases) {
+  for (const BooksCase& c : cases) {
     const std::vector<std::string> expected(
         all.begin(), all.begin() + static_cast<long>(std::min(c.count, all.size())));
     std::vector<std::string> ranked;
@@ -124,9 +122,41 @@ TEST(Books, PrunedAndUnprunedEqualEveryBookPlayedToTheEnd) {
     EXPECT_EQ(ranked, expected)
         << c.count << " best, " << c.threads << " threads, prune " << c.prune;
   }
+}
+
+TEST(Books, PrunedAndUnprunedEqualEveryBookPlayedToTheEnd) {
+  const GameSet set = makeGameSet(clusteredList(), nullptr, {}, 2);
+  const std::vector<std::string> all = everyBookSorted(set);
+  // Books lose games and means differ, so both cuts can bite.
+  EXPECT_NE(all.front().substr(all.front().size() - 6),
+            all.back().substr(all.back().size() - 6));
+  CoachCounts counts;
+  const std::vector<BooksCase> cases = {{1, 1, true},  {1, 3, true},   {2, 1, true},
+                                        {4, 1, true},  {4, 3, true},   {7, 2, true},
+                                        {12, 1, true}, {30, 3, true},  {100, 2, true},
+                                        {4, 3, false}, {100, 1, false}};
+  expectEveryBookPlayedToTheEnd(set, cases, counts);
   // The nine pruned searches gave up more than four searches' worth of
   // first guesses (only pruning gives any up).
   EXPECT_GT(counts.books.load(), 4 * set.words.size());
+}
+
+TEST(Books, TiesAtTheCutWithAGameNoGuessWins) {
+  // With the list's words as answers, as above, a branch's best second guess
+  // wins at least its own game, so no branch plays to no guesses at all, and
+  // no book ties the worst one held in a branch with no guesses to spare.
+  // zzzzz, not in the list, is lost whatever is typed: a book whose branch
+  // holds zzzzz alone ties there exactly with nothing to spare, and must
+  // still be played to the end to win its tie on byte order. right's book
+  // wins right in 1; every other book wins it in 2, so they all tie, and
+  // baste comes first.
+  const std::vector<std::string> answers = {"right", "zzzzz"};
+  const GameSet set = makeGameSet(clusteredList(), &answers, {}, 2);
+  CoachCounts counts;
+  const std::vector<BooksCase> cases = {{2, 1, true}, {3, 1, true}, {5, 1, true},
+                                        {2, 3, true}, {3, 3, true}, {5, 3, true},
+                                        {5, 3, false}};
+  expectEveryBookPlayedToTheEnd(set, cases, counts);
 }
 
 TEST(Books, PruningGivesUpExactlyAsManyOnOneThread) {

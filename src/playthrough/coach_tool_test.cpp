@@ -11,6 +11,7 @@
 
 #include "guessloop/load_ordered.h"
 #include "playthrough/playthrough_tool.h"
+#include "testing/clustered_list.h"
 #include "testing/tiny_list.h"
 
 namespace {
@@ -73,6 +74,16 @@ TEST(CoachTool, BestBooksAndTheCoachedPlayer) {
   const std::string ight = " + book | 1 | 2 | 1 | 1 | 1 | 1 | 1 | 3.29 |\n";
   EXPECT_EQ(tinyOut({"--books", "3"}), std::string(kHeader) + "| bight" + ight +
                                            "| fight" + ight + "| light" + ight);
+  // zzzzz, not in the list, is lost by every book, and every first guess but
+  // right wins right in 2: the tie is byte order's, even among books that
+  // tie the worst one held with no guesses to spare (see book_test.cpp).
+  const std::vector<std::string> answers = {"right", "zzzzz"};
+  const Ran books = run({"--books", "3"}, clusteredList(), &answers);
+  EXPECT_EQ(books.status, 0);
+  const std::string second = " + book | 0 | 1 | 0 | 0 | 0 | 0 | 1 | 2.00 |\n";
+  EXPECT_EQ(books.out, std::string(kHeader) +
+                           "| right + book | 1 | 0 | 0 | 0 | 0 | 0 | 1 | 1.00 |\n" +
+                           "| baste" + second + "| batch" + second);
   // The coach ties at every turn and takes the assistant's suggestion (see
   // coached_test.cpp).
   EXPECT_EQ(tinyOut({"--coached"}),

@@ -93,9 +93,13 @@ const BadCase kBadCases[] = {
     {"ColoursOfFourDigits",
      {"--rank", "2", "slate,crony", "--colours", "33213,3133"},
      "--colours 33213,3133: 3133 is no colouring: one is five digits 1 to 3"},
+    // The digits just before 1 and just after 3.
     {"ColoursWithZero",
      {"--rank", "2", "slate", "--colours", "03213"},
      "--colours 03213: 03213 is no colouring: one is five digits 1 to 3"},
+    {"ColoursWithFour",
+     {"--rank", "2", "slate", "--colours", "33334"},
+     "--colours 33334: 33334 is no colouring: one is five digits 1 to 3"},
     {"ColoursEmpty",
      {"--rank", "2", "slate,crony", "--colours", "33213,"},
      "--colours 33213,: an empty one is no colouring: one is five digits 1 to 3"},
@@ -121,6 +125,8 @@ const BadCase kBadCases[] = {
      "--answers: given twice"},
     {"UnknownOption", {"--ranks", "3"}, "--ranks: no such option"},
     {"ShortOption", {"-r", "3"}, "-r: no such option"},
+    // A lone dash names no option: it is a guess, and a bad one.
+    {"LoneDash", {"-"}, "-" + kGuess},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadArgumentsTest, testing::ValuesIn(kBadCases),

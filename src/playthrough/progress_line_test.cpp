@@ -37,13 +37,27 @@ TEST(ProgressLine, BlanksWhatALongerLineLeft) {
   EXPECT_EQ(out.str(), last + std::string(first.size() - last.size(), ' '));
 }
 
-TEST(ProgressLine, WritesNothingWhenNotShown) {
-  std::ostringstream out;
-  {
-    ProgressLine line(out, false);
-    line.update(2, 2);
+TEST(ProgressLine, WritesNothingWhenNoLineWasDrawn) {
+  // Nothing to clear when closing: no line was ever written.
+  const struct {
+    const char* name;
+    bool shown;
+    std::size_t done;  // the one update, of 2 in all; 0 for none
+  } cases[] = {
+      {"not shown, updated to the end", false, 2},
+      {"shown, never updated", true, 0},
+      {"shown, updated too soon to draw", true, 1},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out;
+    {
+      ProgressLine line(out, c.shown, std::chrono::hours(1));
+      if (c.done > 0) {
+        line.update(c.done, 2);
+      }
+    }
+    EXPECT_EQ(out.str(), "") << c.name;
   }
-  EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace
