@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Runs the play-through wrapper, tools/playthrough, from a copy of its own in
-a scratch repository, with a cmake that does nothing and a stand-in for the
-built tool that prints the folder it runs in and then each argument on a line
-of its own. The wrapper is typed from another folder, as a person would: the
-arguments reach the tool as given, a relative answers file as a path from the
-folder typed in, the tool runs in the repository's root and its exit status
-is the wrapper's.
+a scratch repository, with a stand-in cmake that only prints a line on
+standard output and one on standard error, and a stand-in for the built tool
+that prints the folder it runs in and then each argument on a line of its own.
+The wrapper is typed from another folder, as a person would: the arguments
+reach the tool as given, a relative answers file as a path from the folder
+typed in, the tool runs in the repository's root and its exit status is the
+wrapper's. Its standard output is the tool's alone, for the table to be piped
+or saved; the build's errors go to standard error, and a failed build runs no
+tool.
 
 Usage: wrapper_test.py PATH_TO_TOOLS_PLAYTHROUGH
 """
@@ -16,7 +19,12 @@ import subprocess
 import sys
 import tempfile
 
-CMAKE = "#!/bin/sh\nexit 0\n"
+CMAKE = """#!/bin/sh
+echo "build progress"
+echo "build error" >&2
+# CMAKE_FAILS=-S fails the configure step, CMAKE_FAILS=--build the build.
+if [ "$1" = "${CMAKE_FAILS:-}" ]; then exit 1; fi
+"""
 TOOL = """#!/bin/sh
 pwd
 for arg in "$@"; do printf '%s\\n' "$arg"; done
@@ -69,10 +77,16 @@ def main():
                                  text=True, timeout=60)
             assert run.returncode == 0, (why, run.returncode, run.stderr)
             assert run.stdout.split("\n") == [repo] + given + [""], (why, run.stdout)
+            assert set(run.stderr.splitlines()) == {"build error"}, (why, run.stderr)
         for status in (1, 2):
             run = subprocess.run([typed, "crane"], cwd=caller, capture_output=True, text=True,
                                  env=dict(env, TOOL_STATUS=str(status)), timeout=60)
             assert run.returncode == status, (status, run.returncode, run.stderr)
+        for step in ("-S", "--build"):
+            run = subprocess.run([typed, "crane"], cwd=caller, capture_output=True, text=True,
+                                 env=dict(env, CMAKE_FAILS=step), timeout=60)
+            assert run.returncode != 0 and run.stdout == "", (step, run.returncode, run.stdout)
+            assert "build error" in run.stderr, (step, run.stderr)
     finally:
         shutil.rmtree(scratch)
     print("play-through wrapper: ok")
