@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "gametree/score_guess.h"
 #include "ranking/sort_by_grade.h"
 #include "testing/case_name.h"
 #include "testing/test_table.h"
+#include "testing/tiny_list.h"
 
 namespace {
 
@@ -41,6 +46,37 @@ TEST(GameSet, HoldsTheGamesColoursForEveryGuessAndAnswer) {
       EXPECT_EQ(set.guessWord[g] == set.answerWord[a], same);
       EXPECT_EQ(set.colouring(static_cast<int>(g), a),
                 colouringKey(scoreGuess(set.guesses[g], answers[a])));
+    }
+  }
+}
+
+// An extra guess the list holds, its first word included, is guessed by that
+// word's own number; only the words it lacks are added, each once, in order.
+TEST(GameSet, AddsOnlyTheExtraGuessesTheListLacks) {
+  const FiveWords ordered = tinyList();  // tight first, crane last
+  const std::vector<std::string> words = liveWords(ordered);
+  ASSERT_EQ(words.front(), "tight");
+  ASSERT_EQ(words.back(), "crane");
+  const struct {
+    std::vector<std::string> extras;
+    std::vector<std::string> added;
+  } cases[] = {
+      {{}, {}},
+      {{"tight"}, {}},
+      {{"crane", "tight", "sight"}, {}},
+      {{"tight", "night", "tight", "night"}, {"night"}},
+      {{"night", "crane", "fuzzy", "tight", "fuzzy"}, {"night", "fuzzy"}},
+  };
+  for (const auto& c : cases) {
+    const GameSet set = makeGameSet(ordered, nullptr, c.extras, 1);
+    std::vector<std::string> expected = words;
+    expected.insert(expected.end(), c.added.begin(), c.added.end());
+    EXPECT_EQ(set.guesses, expected) << testing::PrintToString(c.extras);
+    for (const std::string& extra : c.extras) {
+      const auto inList = std::find(words.begin(), words.end(), extra);
+      if (inList != words.end()) {
+        EXPECT_EQ(set.guessId(extra), static_cast<int>(inList - words.begin())) << extra;
+      }
     }
   }
 }

@@ -71,6 +71,40 @@ TEST_P(ParallelForTest, TakesNoItemOnceACallHasThrown) {
 // 0 threads is taken as one.
 INSTANTIATE_TEST_SUITE_P(Threads, ParallelForTest, testing::Values(0u, 1u, 2u, 3u, 16u));
 
+TEST(ParallelFor, RethrowsTheFirstExceptionWhenTwoCallsThrow) {
+  // Two items on two threads, so each thread takes one: item 0 waits until
+  // item 1 has started, so that both calls are running before either throws,
+  // and a loop that stopped taking items could not leave item 1 uncalled.
+  // Item 1 throws a second after item 0 has thrown. Item 0's exception is
+  // only recorded once its thread has caught it, after the throw this test
+  // can see; the margin lets that thread be descheduled between the two on a
+  // busy machine or under a race detector and still record its exception
+  // first, so that only a loop that kept a later exception fails the test.
+  std::atomic<bool> secondStarted{false};
+  std::atomic<bool> firstThrown{false};
+  const auto body = [&](unsigned, std::size_t item) {
+    if (item == 0) {
+      while (!secondStarted) {
+        std::this_thread::yield();
+      }
+      firstThrown = true;
+      throw std::runtime_error("first");
+    }
+    secondStarted = true;
+    while (!firstThrown) {
+      std::this_thread::yield();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    throw std::runtime_error("second");
+  };
+  try {
+    parallelFor(2, 2, body);
+    ADD_FAILURE() << "nothing rethrown";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "first");
+  }
+}
+
 TEST(MachineThreads, AreEveryThreadTheMachineRunsAtOnceAndAtLeastOne) {
   const unsigned known = std::thread::hardware_concurrency();  // 0 when unknown
   EXPECT_GE(machineThreads(), 1u);

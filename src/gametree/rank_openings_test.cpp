@@ -187,7 +187,7 @@ TEST_F(SearchTest, PruningCutsAtLeast96InEvery100Pairs) {
 
 // On one thread the search is the same every run, so its counts are pinned: any looser
 // limit, or one lowered later, plays more openings to the end. With pruning off it cuts
-// none.
+// none. A second search adds its counts to those of the first.
 TEST_F(SearchTest, PruningCutsExactlyAsManyOnOneThread) {
   const struct {
     bool pairs;
@@ -198,18 +198,22 @@ TEST_F(SearchTest, PruningCutsExactlyAsManyOnOneThread) {
                {false, {}, 10, 15, 33},
                {false, {kOpening}, 12, 20, 28}};
   for (const auto& c : cases) {
-    SearchCounts pruned, unpruned;
-    for (bool prune : {true, false}) {
-      SearchCounts& counts = prune ? pruned : unpruned;
+    const auto search = [&](bool prune, SearchCounts& counts) {
       if (c.pairs) {
         rankPairs(*set_, c.count, {1, prune}, &counts);
       } else {
         rankNextGuesses(*set_, c.opening, c.count, {1, prune}, &counts);
       }
-    }
+    };
+    SearchCounts pruned, unpruned;
+    search(true, pruned);
+    search(false, unpruned);
     EXPECT_EQ(unpruned.cut, 0u);
     EXPECT_EQ(pruned.played, c.played) << c.count << " best, pairs " << c.pairs;
     EXPECT_EQ(pruned.cut, c.cut) << c.count << " best, pairs " << c.pairs;
+    search(true, pruned);
+    EXPECT_EQ(pruned.played, 2 * c.played) << c.count << " best twice, pairs " << c.pairs;
+    EXPECT_EQ(pruned.cut, 2 * c.cut) << c.count << " best twice, pairs " << c.pairs;
   }
 }
 

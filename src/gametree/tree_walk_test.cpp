@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -199,19 +201,23 @@ TEST(TreeWalker, SurvivesWordsOfOtherLengths) {
   EXPECT_EQ(tree.lost, 1);
 }
 
+// A limit to play within, and whether the games stay within it.
+struct LimitCase {
+  PlayLimit limit;
+  bool within;
+};
+
 TEST(TreeWalker, PlaysWithinALimit) {
   // tight on the tiny list loses one game and takes 23 guesses (see above).
   const GameSet set = makeGameSet(tinyList(), nullptr, {}, 1);
   const Prefix start = playPrefix(set, {});
   const int tight = set.guessId("tight");
   TreeWalker walker(set);
-  const struct {
-    PlayLimit limit;
-    bool within;
-  } cases[] = {{{1, 23}, true},    // exactly the limit
-               {{2, 0}, true},     // fewer games lost: the guesses do not matter
-               {{1, 22}, false},   // as many lost, one guess more
-               {{0, 99}, false}};  // one game more lost
+  const LimitCase cases[] = {
+      {{1, 23}, true},    // exactly the limit
+      {{2, 0}, true},     // fewer games lost: the guesses do not matter
+      {{1, 22}, false},   // as many lost, one guess more
+      {{0, 99}, false}};  // one game more lost
   for (const auto& c : cases) {
     Tally tally;
     EXPECT_EQ(walker.playWithin(start, tight, tally, c.limit), c.within)
@@ -240,6 +246,44 @@ TEST(TreeWalker, PlaysWithinALimit) {
   EXPECT_TRUE(walker.playWithin(afterCrane, tight, tally, {2, 21}));
   EXPECT_EQ(tally.guesses, 21);
   EXPECT_FALSE(walker.playWithin(afterCrane, tight, tally, {2, 20}));
+}
+
+TEST(TreeWalker, HasNothingToPlayAfterAnOpeningThatEndsEveryGame) {
+  // crane wins its own game in 1 and leaves sight alone live in the other
+  // two, so the assistant announces sight: it wins sight in 2 and loses
+  // fuzzy. No game is left for a next guess, which counts only these three,
+  // and is within a limit exactly when they are.
+  FiveWords ordered = tableOf({"crane", "sight"});
+  sortByGrade(ordered);
+  const std::vector<std::string> answers = {"crane", "sight", "fuzzy"};
+  const GameSet set = makeGameSet(ordered, &answers, {}, 1);
+  const Prefix afterCrane = playPrefix(set, {set.guessId("crane")});
+  ASSERT_TRUE(afterCrane.pending.empty());
+  ASSERT_EQ(afterCrane.settled.wonIn, (std::array<int, kTurns>{1, 1, 0, 0, 0, 0}));
+  ASSERT_EQ(afterCrane.settled.lost, 1);
+  ASSERT_EQ(afterCrane.settled.guesses, 3);
+  const int sight = set.guessId("sight");
+  TreeWalker walker(set);
+  const LimitCase cases[] = {
+      {{1, 3}, true},            // exactly the limit
+      {{1, LLONG_MAX}, true},    // no bound on the guesses
+      {{2, 0}, true},            // fewer games lost: the guesses do not matter
+      {{1, 2}, false},           // as many lost, one guess more
+      {{0, LLONG_MAX}, false}};  // one game more lost
+  for (const auto& c : cases) {
+    Tally tally;
+    EXPECT_EQ(walker.playWithin(afterCrane, sight, tally, c.limit), c.within)
+        << c.limit.lost << " " << c.limit.guesses;
+    if (c.limit.guesses == LLONG_MAX) {
+      EXPECT_EQ(walker.playNext(afterCrane, sight, tally, c.limit.lost), c.within)
+          << c.limit.lost;
+    }
+    if (c.within) {
+      EXPECT_EQ(tally.wonIn, afterCrane.settled.wonIn);
+      EXPECT_EQ(tally.lost, 1);
+      EXPECT_EQ(tally.guesses, 3);
+    }
+  }
 }
 
 }  // namespace
