@@ -84,7 +84,10 @@ TEST(ParallelFor, RethrowsTheFirstExceptionWhenTwoCallsThrow) {
   std::atomic<bool> firstThrown{false};
   const auto body = [&](unsigned, std::size_t item) {
     if (item == 0) {
-      while (!secondStarted) {
+      // Bounded, so that a second thread that could not be started ends the
+      // test instead of hanging it.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (!secondStarted && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();
       }
       firstThrown = true;
