@@ -7,8 +7,8 @@ import contextlib
 import io
 import itertools
 import os
-import re
 import shutil
+import stat
 import subprocess
 import sys
 import tarfile
@@ -273,16 +273,15 @@ class SourcesTest(unittest.TestCase):
             self.assertEqual(builder.read_word_files(folder), builder.read_word_files())
 
     def test_a_word_in_two_files_fails_for_every_pair(self):
-        # The message names the first of the words shared in byte order.
+        # The message names the first of the words shared in byte order, and
+        # the two files in the order the builder lists them.
         for first, second in itertools.combinations(builder.WORD_FILES, 2):
-            paths = sorted((builder.WORD_FILES[first], builder.WORD_FILES[second]))
+            paths = (builder.WORD_FILES[first], builder.WORD_FILES[second])
             with self.subTest(files=paths), tempfile.TemporaryDirectory() as folder:
                 copy_word_files(folder, dict.fromkeys((first, second), "zebra\nabout\n"))
                 with self.assertRaises(ValueError) as raised:
                     builder.read_word_files(folder)
-                message = str(raised.exception)
-                self.assertTrue(message.startswith("about is in both "), message)
-                self.assertEqual(sorted(re.findall(r"wordlist-[a-z-]+\.txt", message)), paths)
+                self.assertEqual(str(raised.exception), "about is in both %s and %s" % paths)
 
 
 class BuildTest(unittest.TestCase):
@@ -334,9 +333,16 @@ class BuildTest(unittest.TestCase):
     def test_a_build_replaces_the_target(self):
         with wanting(10 ** 6):
             everything, _ = builder.choose(fixture_sources())
-        with wanting(len(everything) - 1):
-            with contextlib.redirect_stderr(io.StringIO()) as report:
-                builder.build(FIXTURE_OPTIONS + [self.target])
+        # A temporary file is made readable by its owner only; the list must
+        # be as readable as any file the umask lets the user write.
+        umask = os.umask(0o022)
+        try:
+            with wanting(len(everything) - 1):
+                with contextlib.redirect_stderr(io.StringIO()) as report:
+                    builder.build(FIXTURE_OPTIONS + [self.target])
+        finally:
+            os.umask(umask)
+        self.assertEqual(stat.S_IMODE(os.stat(self.target).st_mode), 0o644)
         with open(self.target, encoding="ascii") as f:
             self.assertEqual(f.read(), "".join(word + "\n" for word in everything[:-1]))
         self.assertEqual(os.listdir(self.folder), ["fivewords.txt"])

@@ -49,6 +49,8 @@ def cases(caller):
         ("a relative answers file, with spaces",
          ["--answers", "w d/my answers.txt", "crane"],
          ["--answers", os.path.join(caller, "w d/my answers.txt"), "crane"]),
+        ("a relative answers file last", ["crane", "--answers", "a.txt"],
+         ["crane", "--answers", os.path.join(caller, "a.txt")]),
         ("an absolute answers file", ["crane", "--answers", "/x y/a.txt"],
          ["crane", "--answers", "/x y/a.txt"]),
         ("an empty answers file, for the tool to refuse", ["--answers", "", "crane"],
