@@ -20,6 +20,14 @@ TEST(Tally, CountsWonGamesByGuessesAndTheRestAsLost) {
   EXPECT_EQ(tally.guesses, 13);
 }
 
+TEST(TallyDeathTest, AbortsOnACountNoGameCanTake) {
+  // A count past the last turn would land in the next field, the games lost.
+  for (int count : {-1, kTurns + 1}) {
+    Tally tally;
+    EXPECT_DEATH(tally.add(count), "") << count;
+  }
+}
+
 TEST(Tally, MoreGamesWonBeatsALowerMean) {
   EXPECT_TRUE(playsBetter(tallyOf({6, 6, 6}), tallyOf({1, 1, 0})));
   EXPECT_FALSE(playsBetter(tallyOf({1, 1, 0}), tallyOf({6, 6, 6})));
