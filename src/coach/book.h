@@ -26,7 +26,8 @@ struct Book {
   Tally tally;                // every game: the first guess, the book, the assistant
 };
 
-// The book of the guess `first`.
+// The book of the guess `first`. Each branch is ranked on one thread, so what
+// the search gives up is the same on any number of threads.
 Book makeBook(const GameSet& set, int first, const CoachOptions& options);
 
 // Every list word as the first guess of a book: the `count` best books, best

@@ -170,6 +170,23 @@ TEST(Books, PruningGivesUpExactlyAsManyOnOneThread) {
   EXPECT_EQ(counts.guesses.load(), 16067u);
 }
 
+TEST(Book, GivesUpAsManyOnAnyThreads) {
+  // Each branch is ranked on one thread, whichever thread takes it.
+  const GameSet set = makeGameSet(clusteredList(), nullptr, {}, 2);
+  CoachCounts one;
+  const std::vector<std::string> expected =
+      rows(set, makeBook(set, set.guessId("fight"), {1, true, &one}));
+  ASSERT_GT(one.guesses.load(), 0u);
+  for (int run = 0; run < 3; ++run) {  // on every run, however the threads go
+    for (const unsigned threads : {2u, 3u, 4u, 8u}) {
+      CoachCounts counts;
+      EXPECT_EQ(rows(set, makeBook(set, set.guessId("fight"), {threads, true, &counts})),
+                expected);
+      EXPECT_EQ(counts.guesses.load(), one.guesses.load()) << threads << " threads";
+    }
+  }
+}
+
 // The shipped list's book for several first guesses, against every game
 // played through the guess loop with the book's second guess typed.
 struct ShippedCase {

@@ -17,7 +17,9 @@
 // given, it gets for every answer the guesses of the opening, or the coach's
 // first guess, then the coach's choices in that game, in order; an announced
 // answer typed is no choice of the coach's and is left out. `progress` is
-// called after each branch of games the first guesses leave open.
+// called after each branch of games the first guesses leave open. Each such
+// branch is ranked on one thread, so with `opening` given what the search
+// gives up is the same on any number of threads.
 Tally playCoached(const GameSet& set, const std::vector<int>& opening,
                   const CoachOptions& options,
                   std::vector<std::vector<int>>* paths = nullptr,

@@ -81,6 +81,23 @@ TEST(Coached, PrunedAndUnprunedPlayAlike) {
   }
 }
 
+// After an opening, each branch it leaves open is ranked on one thread, so the
+// guesses given up do not depend on how many threads share the branches.
+TEST(Coached, GivesUpAsManyOnAnyThreadsAfterAnOpening) {
+  const GameSet set = makeGameSet(clusteredList(), nullptr, {}, 2);
+  const std::vector<int> opening = {set.guessId("fight")};
+  CoachCounts one;
+  playCoached(set, opening, {1, true, &one});
+  ASSERT_GT(one.guesses.load(), 0u);
+  for (int run = 0; run < 3; ++run) {  // on every run, however the threads go
+    for (const unsigned threads : {2u, 3u, 4u, 8u}) {
+      CoachCounts counts;
+      playCoached(set, opening, {threads, true, &counts});
+      EXPECT_EQ(counts.guesses.load(), one.guesses.load()) << threads << " threads";
+    }
+  }
+}
+
 // The coach chooses the first guess once, then plays the branches it leaves
 // open apart, on every thread: the progress counts each of them once, 1 to
 // their number.

@@ -130,7 +130,7 @@ const GameSet* ClusteredRankTest::set_;
 std::vector<Prefix>* ClusteredRankTest::branches_;
 
 TEST_F(ClusteredRankTest, PrunedAndUnprunedEqualEveryWordPlayedToTheEnd) {
-  CoachCounts counts;
+  CoachCounts pruned, unpruned;
   std::size_t lossesDiffer = 0, meansDiffer = 0;
   for (const Prefix& branch : *branches_) {
     const std::vector<Choice> played = oneByOne(*set_, branch);
@@ -143,7 +143,8 @@ TEST_F(ClusteredRankTest, PrunedAndUnprunedEqualEveryWordPlayedToTheEnd) {
           all.begin(), all.begin() + static_cast<long>(std::min(count, all.size())));
       for (const unsigned threads : {1u, 3u}) {
         for (const bool prune : {true, false}) {
-          GuessRanker ranker(*set_, CoachOptions{threads, prune, &counts});
+          GuessRanker ranker(*set_,
+                             CoachOptions{threads, prune, prune ? &pruned : &unpruned});
           EXPECT_EQ(lines(*set_, ranker.rank(branch, count)), expected)
               << count << " best, " << threads << " threads, prune " << prune;
         }
@@ -155,8 +156,42 @@ TEST_F(ClusteredRankTest, PrunedAndUnprunedEqualEveryWordPlayedToTheEnd) {
   EXPECT_GT(lossesDiffer, 0u);
   EXPECT_GT(meansDiffer, 0u);
   // The six pruned rankings of each branch gave up more than half of the
-  // words they tried (only pruning gives any up).
-  EXPECT_GT(counts.guesses.load(), branches_->size() * set_->words.size() * 3);
+  // words they tried; unpruned, every word is played to the end.
+  EXPECT_GT(pruned.guesses.load(), branches_->size() * set_->words.size() * 3);
+  EXPECT_EQ(unpruned.guesses.load(), 0u);
+}
+
+TEST(GuessRanker, PruningGivesUpExactlyAsManyOnOneThread) {
+  // One thread tries the words in a fixed order: the suggestion first, then
+  // in a branch of at most 64 games its answers, which most often hold the
+  // best guess and so tighten the limit early, then the rest. What is given
+  // up is then fixed too, for a branch of exactly 64 games as for one of 68,
+  // whose answers are not tried first: trying them first or not changes
+  // these counts, though not the ranking.
+  const FiveWords list = clusteredList();
+  std::vector<std::string> all;
+  for (const std::string& word : list) {
+    if (!word.empty()) {
+      all.push_back(word);
+    }
+  }
+  const struct {
+    std::size_t games;
+    std::size_t givenUp;
+  } cases[] = {{64, 51}, {68, 58}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> answers(all.begin(),
+                                           all.begin() + static_cast<long>(c.games));
+    const GameSet set = makeGameSet(list, &answers, {}, 2);
+    const Prefix games = playPrefix(set, {});
+    ASSERT_EQ(games.pending.front().answers.size(), c.games);
+    CoachCounts counts;
+    GuessRanker ranker(set, CoachOptions{1, true, &counts});
+    const std::vector<Choice> played = oneByOne(set, games);
+    EXPECT_EQ(lines(set, ranker.rank(games, 3)),
+              lines(set, std::vector<Choice>(played.begin(), played.begin() + 3)));
+    EXPECT_EQ(counts.guesses.load(), c.givenUp) << c.games << " games";
+  }
 }
 
 TEST_F(ClusteredRankTest, ACapKeepsOnlyTheWordsWithinIt) {

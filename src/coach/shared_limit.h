@@ -11,10 +11,13 @@
 
 // A PlayLimit that threads lower together, held in one number that compares
 // as the limit does, games lost first. Guesses never come near 2^40 (six a
-// game, fewer than 2^32 games), so clamping them changes nothing; games lost
-// past 2^23 make no limit at all, which prunes less but never wrongly.
+// game, fewer than 2^32 games), so clamping them changes nothing. A limit of
+// at most kMostLost games lost is held as it is; one of more games lost is no
+// limit at all, which prunes less but never wrongly.
 class SharedLimit {
  public:
+  static constexpr int kMostLost = (1 << 23) - 1;
+
   explicit SharedLimit(PlayLimit start = PlayLimit{}) : key_(keyOf(start)) {}
 
   PlayLimit get() const {
@@ -38,7 +41,6 @@ class SharedLimit {
   static constexpr int kGuessBits = 40;
   static constexpr std::uint64_t kGuessMask = (std::uint64_t{1} << kGuessBits) - 1;
   static constexpr std::uint64_t kNone = ~std::uint64_t{0};
-  static constexpr int kMostLost = (1 << 23) - 1;
 
   static std::uint64_t keyOf(PlayLimit limit) {
     if (limit.lost > kMostLost) {
