@@ -9,7 +9,7 @@
 namespace {
 
 void BM_SortByGrade(benchmark::State& state) {
-  const FiveWords loaded = shippedList();
+  const FiveWords& loaded = shippedList();
   for (auto _ : state) {
     state.PauseTiming();
     FiveWords table = loaded;

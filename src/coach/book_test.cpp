@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "coach/games_after.h"
-#include "guessloop/load_ordered.h"
 #include "testing/clustered_list.h"
 #include "testing/figures.h"
 #include "testing/play_game.h"
+#include "testing/shipped_list.h"
 #include "testing/tiny_list.h"
 
 namespace {
@@ -197,19 +197,12 @@ struct ShippedCase {
 class ShippedBookTest : public testing::TestWithParam<ShippedCase> {
  protected:
   static void SetUpTestSuite() {
-    ordered_ = new FiveWords;
-    ASSERT_EQ(loadOrdered(FIVELETTER_SHIPPED_LIST, *ordered_), WordListStatus::kLoaded);
-    set_ = new GameSet(makeGameSet(*ordered_, nullptr, {}, 4));
+    set_ = new GameSet(makeGameSet(shippedOrdered(), nullptr, {}, 4));
   }
-  static void TearDownTestSuite() {
-    delete set_;
-    delete ordered_;
-  }
-  static FiveWords* ordered_;
+  static void TearDownTestSuite() { delete set_; }
   static const GameSet* set_;
 };
 
-FiveWords* ShippedBookTest::ordered_;
 const GameSet* ShippedBookTest::set_;
 
 TEST_P(ShippedBookTest, RowEqualsEveryGameThroughTheGuessLoop) {
@@ -228,7 +221,7 @@ TEST_P(ShippedBookTest, RowEqualsEveryGameThroughTheGuessLoop) {
       opening.push_back(set.guesses[static_cast<std::size_t>(looked)]);
     }
     const std::string& word = set.answers[answer];
-    games.add(guessesToWin(playGame(*ordered_, word, opening), word));
+    games.add(guessesToWin(playGame(shippedOrdered(), word, opening), word));
   }
   EXPECT_EQ(figures(games), figures(book.tally));
   EXPECT_EQ(figures(book.tally), GetParam().expected);

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "guessloop/load_ordered.h"
 #include "testing/clustered_list.h"
 #include "testing/figures.h"
 #include "testing/play_game.h"
+#include "testing/shipped_list.h"
 #include "testing/tiny_list.h"
 
 namespace {
@@ -127,8 +127,7 @@ TEST(Coached, ProgressCountsEachBranchTheFirstGuessLeaves) {
 }
 
 TEST(Coached, ShippedListThroughTheGuessLoop) {
-  FiveWords ordered;
-  ASSERT_EQ(loadOrdered(FIVELETTER_SHIPPED_LIST, ordered), WordListStatus::kLoaded);
+  const FiveWords& ordered = shippedOrdered();
   const GameSet set = makeGameSet(ordered, nullptr, {}, 4);
   // Figures written down from an earlier run.
   const struct {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "guessloop/load_ordered.h"
 #include "playthrough/playthrough_tool.h"
 #include "testing/clustered_list.h"
+#include "testing/shipped_list.h"
 #include "testing/tiny_list.h"
 
 namespace {
@@ -145,9 +145,7 @@ TEST(CoachTool, TheCommittedBookIsTheToolsOutput) {
   ASSERT_TRUE(file) << FIVELETTER_BOOK_FILE;
   std::ostringstream committed;
   committed << file.rdbuf();
-  FiveWords shipped;
-  ASSERT_EQ(loadOrdered(FIVELETTER_SHIPPED_LIST, shipped), WordListStatus::kLoaded);
-  const Ran ran = run({"--book", firstGuessOf(committed.str())}, shipped);
+  const Ran ran = run({"--book", firstGuessOf(committed.str())}, shippedOrdered());
   EXPECT_EQ(ran.status, 0);
   EXPECT_EQ(ran.out, committed.str());
 }

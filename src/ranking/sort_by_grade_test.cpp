@@ -10,7 +10,6 @@
 #include "testing/shipped_list.h"
 #include "testing/test_table.h"
 #include "words/live_words.h"
-#include "words/read_five_words.h"
 
 namespace {
 
