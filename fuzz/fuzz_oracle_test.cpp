@@ -12,19 +12,12 @@
 
 #include "guessloop/load_ordered.h"
 #include "testing/case_name.h"
+#include "testing/screen_texts.h"
 #include "testing/test_table.h"
 
 namespace {
 
 using Faults = std::vector<OracleFault>;
-
-std::string letterPrompts() {
-  std::string text;
-  for (int j = 1; j <= kWordLength; ++j) {
-    text += "Was letter " + std::to_string(j) + " green(1), yellow(2), or grey(3)? ";
-  }
-  return text;
-}
 
 // The end of a turn, as the assistant writes it after the letter prompts.
 std::string report(const std::string& word, int count) {
@@ -98,9 +91,6 @@ TEST_P(OracleTest, ReportsExactlyTheFaultsOfTheScreens) {
 // With slate the answer, fuzzy is all grey and leaves crane and slate; crane
 // leaves slate alone.
 const std::string kSixFuzzy = "fuzzy fuzzy fuzzy fuzzy fuzzy fuzzy";
-const std::string kNoWordsLeft =
-    "No words left! Check the colours you entered; the answer may not be in "
-    "fivewords.txt\n";
 using F = OracleFault;
 
 const ScreenCase kCases[] = {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "testing/case_name.h"
+#include "testing/screen_texts.h"
 
 namespace {
 
@@ -21,17 +22,6 @@ void PrintTo(const SessionCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-std::string letterPrompts() {
-  std::string text;
-  for (int j = 1; j <= kWordLength; ++j) {
-    text += "Was letter " + std::to_string(j) + " green(1), yellow(2), or grey(3)? ";
-  }
-  return text;
-}
-
-const std::string kNoWordsLeft =
-    "No words left! Check the colours you entered; the answer may not be in "
-    "fivewords.txt\n";
 const std::string kLowerCase = "Type guesses in lower case, letters a to z only\n";
 const std::string kList = "fuzzy\njazzy\ncrane\nslate\n";
 const std::string kTurn = kGuessPrompt + letterPrompts();
