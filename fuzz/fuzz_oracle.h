@@ -78,12 +78,12 @@ class Oracle : public std::streambuf {
          std::function<void(OracleFault)> report = trapOnFault)
       : table_(table),
         narrows_(narrowsTable),
-        words_(liveWords(table)),
+        fitting_(liveWords(table)),
         guesses_(std::move(typed)),
         screen_(screen),
         report_(std::move(report)) {
-    if (!words_.empty()) {
-      answer_ = words_[pick % words_.size()];
+    if (!fitting_.empty()) {
+      answer_ = fitting_[pick % fitting_.size()];
     }
   }
 
@@ -154,7 +154,12 @@ class Oracle : public std::streambuf {
     if (narrows_) {
       applyFeedback(table_, guess, codes);
     }
-    turns_.emplace_back(guess, codes);
+    fitting_.erase(std::remove_if(fitting_.begin(), fitting_.end(),
+                                  [&](const std::string& word) {
+                                    return !fitsColours(word, guess, codes);
+                                  }),
+                   fitting_.end());
+    ++guessesTyped_;
     last_ = Last::kGuess;
     return typedLine(guess, codes);
   }
@@ -164,9 +169,8 @@ class Oracle : public std::streambuf {
   void checkEnd(const std::string& shown) const {
     const bool ended = last_ == Last::kClosing       ? shown.empty()
                        : last_ == Last::kNoGuessLeft ? shown == "\n"
-                       : last_ == Last::kGuess
-                           ? turns_.size() == static_cast<std::size_t>(kTurns)
-                           : false;
+                       : last_ == Last::kGuess       ? guessesTyped_ == kTurns
+                                                     : false;
     if (!ended) {
       report_(OracleFault::kBadEnd);
     } else if (last_ == Last::kGuess) {
@@ -176,7 +180,7 @@ class Oracle : public std::streambuf {
 
   // The count of a turn's report, "word\n\ncount\n\n" and then `tail`.
   void checkCount(const std::string& shown, const std::string& tail) const {
-    if (reportedCount(shown, tail) != std::to_string(wordsThatFit())) {
+    if (reportedCount(shown, tail) != std::to_string(fitting_.size())) {
       report_(OracleFault::kWrongCount);
     }
   }
@@ -192,23 +196,14 @@ class Oracle : public std::streambuf {
                                       : shown.substr(start + 2, countEnd - start - 2);
   }
 
-  int wordsThatFit() const {
-    return static_cast<int>(
-        std::count_if(words_.begin(), words_.end(), [&](const std::string& word) {
-          return std::all_of(turns_.begin(), turns_.end(), [&](const auto& turn) {
-            return fitsColours(word, turn.first, turn.second);
-          });
-        }));
-  }
-
   FiveWords& table_;
   const bool narrows_;
-  const std::vector<std::string> words_;  // live when the turns began
+  std::vector<std::string> fitting_;  // the live words that fit every colour typed
   std::string answer_;
   std::istringstream guesses_;
   std::ostringstream& screen_;
   const std::function<void(OracleFault)> report_;
-  std::vector<std::pair<std::string, TurnCodes>> turns_;  // every guess typed
+  int guessesTyped_ = 0;
   Last last_ = Last::kNothing;
   std::string line_;
 };
