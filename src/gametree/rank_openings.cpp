@@ -57,14 +57,13 @@ class Search {
     }
   }
 
-  std::vector<RankedOpening> result(std::size_t count, SearchCounts* counts) {
+  // The `count` best openings of every thread, best first.
+  std::vector<RankedOpening> result(SearchCounts* counts) {
     if (counts != nullptr) {
       counts->played += played_;
       counts->cut += cut_;
     }
-    std::vector<RankedOpening> all = Best::merge(best_);
-    all.resize(std::min(all.size(), count));
-    return all;
+    return Best::merge(best_);
   }
 
  private:
@@ -128,7 +127,7 @@ std::vector<RankedOpening> rankNextGuesses(const GameSet& set,
   parallelFor(order.size(), search.threads(), [&](unsigned worker, std::size_t i) {
     search.tryOpening(worker, prefix, order[i]);
   });
-  return search.result(count, counts);
+  return search.result(counts);
 }
 
 std::vector<RankedOpening> rankPairs(const GameSet& set, std::size_t count,
@@ -149,5 +148,5 @@ std::vector<RankedOpening> rankPairs(const GameSet& set, std::size_t count,
       progress(++done, order.size());
     }
   });
-  return search.result(count, counts);
+  return search.result(counts);
 }

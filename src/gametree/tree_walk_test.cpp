@@ -50,11 +50,15 @@ Tally treeTally(const FiveWords& ordered, const std::vector<std::string>& openin
   return tally;
 }
 
-TEST_P(TreeWalkTest, MatchesEveryGameThroughTheGuessLoop) {
+// Plays every live word of `ordered` through the guess loop after `opening`:
+// the assistant must never rule the answer out nor announce a wrong one, and
+// the tree must count what the games one by one count. Returns the tree's.
+Tally expectTreeMatchesTheGuessLoop(const FiveWords& ordered,
+                                    const std::vector<std::string>& opening) {
   std::vector<std::string> ruledOut, wronglyAnnounced;
   Tally oneByOne;
-  for (const std::string& answer : ordered_) {
-    const GameResult game = playGame(ordered_, answer, GetParam().opening);
+  for (const std::string& answer : liveWords(ordered)) {
+    const GameResult game = playGame(ordered, answer, opening);
     if (game.answerRuledOut) {
       ruledOut.push_back(answer);
     }
@@ -65,10 +69,15 @@ TEST_P(TreeWalkTest, MatchesEveryGameThroughTheGuessLoop) {
   }
   EXPECT_EQ(ruledOut, std::vector<std::string>());
   EXPECT_EQ(wronglyAnnounced, std::vector<std::string>());
-  const Tally tree = treeTally(ordered_, GetParam().opening);
+  const Tally tree = treeTally(ordered, opening);
   EXPECT_EQ(tree.wonIn, oneByOne.wonIn);
   EXPECT_EQ(tree.lost, oneByOne.lost);
   EXPECT_EQ(tree.guesses, oneByOne.guesses);
+  return tree;
+}
+
+TEST_P(TreeWalkTest, MatchesEveryGameThroughTheGuessLoop) {
+  const Tally tree = expectTreeMatchesTheGuessLoop(ordered_, GetParam().opening);
   // The figures pin the letter weights and the word list: a change to either
   // changes the order of suggestions, and so how the games go.
   EXPECT_EQ(tree.wonIn, GetParam().expected.wonIn);
@@ -129,22 +138,7 @@ TEST_P(BlockBoundaryTest, MatchesEveryGameThroughTheGuessLoop) {
   ASSERT_EQ(countLiveWords(ordered), static_cast<int>(GetParam()));
   // The assistant's own first suggestion, its first live word, then its
   // suggestions after it.
-  const std::vector<std::string> words = liveWords(ordered);
-  const std::vector<std::string> opening = {words[0]};
-  std::vector<std::string> ruledOut;
-  Tally oneByOne;
-  for (const std::string& answer : words) {
-    const GameResult game = playGame(ordered, answer, opening);
-    if (game.answerRuledOut) {
-      ruledOut.push_back(answer);
-    }
-    oneByOne.add(guessesToWin(game, answer));
-  }
-  EXPECT_EQ(ruledOut, std::vector<std::string>());
-  const Tally tree = treeTally(ordered, opening);
-  EXPECT_EQ(tree.wonIn, oneByOne.wonIn);
-  EXPECT_EQ(tree.lost, oneByOne.lost);
-  EXPECT_EQ(tree.guesses, oneByOne.guesses);
+  expectTreeMatchesTheGuessLoop(ordered, {liveWords(ordered)[0]});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BlockBoundaryTest,

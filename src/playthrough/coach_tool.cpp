@@ -48,9 +48,7 @@ void printBooks(const PlaythroughRequest& request, const GameSet& set,
   std::vector<Book> books;
   {
     ProgressLine line(err, progress);
-    books = rankBooks(
-        set, request.count, options,
-        [&line](std::size_t done, std::size_t total) { line.update(done, total); });
+    books = rankBooks(set, request.count, options, line.callback());
   }
   printTableHeader(out);
   for (const Book& book : books) {
@@ -65,9 +63,7 @@ void printCoached(const PlaythroughRequest& request, const GameSet& set,
   Tally tally;
   {
     ProgressLine line(err, progress);
-    tally = playCoached(
-        set, set.guessIds(opening), options, nullptr,
-        [&line](std::size_t done, std::size_t total) { line.update(done, total); });
+    tally = playCoached(set, set.guessIds(opening), options, nullptr, line.callback());
   }
   printTableHeader(out);
   printRow(out, opening.empty() ? "coached" : joined(opening) + " + coached", tally);

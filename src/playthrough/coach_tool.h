@@ -17,9 +17,8 @@ bool isCoachRequest(const PlaythroughRequest& request);
 // Carries out such a request over `set` on `threads` threads and prints its
 // tables to `out`. Returns the exit status: 0, or 1 when no answer gives the
 // colours asked about or they say the game is already won, which it says on
-// `err`. `progress` says whether --books
-// and --coached show their progress on `err`. Counts into `counts`, when given, the
-// guesses and books given up.
+// `err`. `progress` says whether --books and --coached show their progress on
+// `err`. Counts into `counts`, when given, the guesses and books given up.
 int runCoach(const PlaythroughRequest& request, const GameSet& set, unsigned threads,
              bool progress, std::ostream& out, std::ostream& err,
              CoachCounts* counts = nullptr);

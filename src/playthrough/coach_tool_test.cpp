@@ -110,28 +110,36 @@ TEST(CoachTool, CoachRanksTheNextGuessForTheColoursSeen) {
 }
 
 TEST(CoachTool, ColoursNoAnswerGivesOrAGameWon) {
-  // crane greys every -ight word, and tight then colours each 31111.
-  const Ran ran =
-      run({"--rank", "3", "crane,tight", "--colours", "33333,33333"}, tinyList());
-  EXPECT_EQ(ran.status, 1);
-  EXPECT_EQ(ran.out, "");
-  EXPECT_EQ(ran.err,
-            "tools/playthrough: no answer gives crane,tight the colours 33333,33333\n");
-  // Among the answers given only: crane colours tight 33333.
-  const std::vector<std::string> answers = {"crane"};
+  const std::vector<std::string> crane = {"crane"};
+  const struct {
+    Args args;
+    const std::vector<std::string>* answers;
+    const char* err;
+  } cases[] = {
+      // crane greys every -ight word, and tight then colours each 31111.
+      {{"--rank", "3", "crane,tight", "--colours", "33333,33333"},
+       nullptr,
+       "no answer gives crane,tight the colours 33333,33333"},
+      // Among the answers given only: crane colours tight 33333.
+      {{"--rank", "3", "tight", "--colours", "31111"},
+       &crane,
+       "no answer gives tight the colours 31111"},
+      // All green: the game was won with that guess, whatever follows.
+      {{"--rank", "3", "crane,tight", "--colours", "33333,11111"},
+       nullptr,
+       "tight coloured 11111 was the answer: the game is won"},
+      {{"--rank", "3", "tight,crane", "--colours", "11111,33333"},
+       nullptr,
+       "tight coloured 11111 was the answer: the game is won"},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = run(c.args, tinyList(), c.answers);
+    EXPECT_EQ(ran.status, 1) << c.err;
+    EXPECT_EQ(ran.out, "") << c.err;
+    EXPECT_EQ(ran.err, std::string("tools/playthrough: ") + c.err + "\n");
+  }
   EXPECT_EQ(
-      run({"--rank", "3", "tight", "--colours", "33333"}, tinyList(), &answers).status,
-      0);
-  EXPECT_EQ(
-      run({"--rank", "3", "tight", "--colours", "31111"}, tinyList(), &answers).status,
-      1);
-  // All green: the game was won with that guess, whatever follows.
-  const Ran won =
-      run({"--rank", "3", "crane,tight", "--colours", "33333,11111"}, tinyList());
-  EXPECT_EQ(won.status, 1);
-  EXPECT_EQ(won.out, "");
-  EXPECT_EQ(won.err,
-            "tools/playthrough: tight coloured 11111 was the answer: the game is won\n");
+      run({"--rank", "3", "tight", "--colours", "33333"}, tinyList(), &crane).status, 0);
 }
 
 // The first guess of the book file: its last row is "| FIRST + book | ...".

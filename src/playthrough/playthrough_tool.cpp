@@ -47,9 +47,7 @@ std::vector<RankedOpening> ranked(const PlaythroughRequest& request, const GameS
                                   SearchCounts* counts) {
   if (request.mode == Mode::kPairs) {
     ProgressLine line(err, progress);
-    return rankPairs(
-        set, request.count, {threads, true}, counts,
-        [&line](std::size_t done, std::size_t total) { line.update(done, total); });
+    return rankPairs(set, request.count, {threads, true}, counts, line.callback());
   }
   const SearchOptions options{threads, true};
   const Opening none;

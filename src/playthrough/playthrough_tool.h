@@ -24,8 +24,8 @@ struct PlaythroughCounts {
 // the table when it is null, on `threads` threads. Prints the Markdown tables
 // to `out`, and returns the exit status: 0, or 1 when no answer gives the
 // colours asked about or they say the game is already won, which it says on
-// `err`. Progress, where a search
-// shows it, goes to `err` only when that is standard error on a terminal.
+// `err`. Progress, where a search shows it, goes to `err` only when that is
+// standard error on a terminal.
 // Adds to `counts`, when given, what the searches tried.
 int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
                    const std::vector<std::string>* answers, unsigned threads,

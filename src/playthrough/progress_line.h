@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -28,6 +29,11 @@ class ProgressLine {
   // Rewrites the line, unless it was written less than `every` ago (the
   // last item done is always shown); from any thread.
   void update(std::size_t done, std::size_t total);
+
+  // update, as the callback a search reports its progress to.
+  std::function<void(std::size_t, std::size_t)> callback() {
+    return [this](std::size_t done, std::size_t total) { update(done, total); };
+  }
 
  private:
   using Clock = std::chrono::steady_clock;
