@@ -34,3 +34,14 @@ function(fiveletter_discover_tests target)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120)
   endif()
 endfunction()
+
+# Makes `target`, a GoogleTest binary whose sources are already given, a test
+# of the project: it links the libraries named after it and GoogleTest's
+# main(), knows where the shipped list is, gets the project's warnings and
+# registers its cases with CTest.
+function(fiveletter_test_target target)
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE FIVELETTER_SHIPPED_LIST="${shipped_list}")
+  fiveletter_warnings(${target})
+  fiveletter_discover_tests(${target})
+endfunction()
