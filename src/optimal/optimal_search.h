@@ -1,0 +1,61 @@
+// The exact search: the strategy with the fewest guesses in total over a set
+// of answers, every game won within the guesses left where that can be done,
+// with any guess of the game set as a guess.
+#ifndef FIVELETTER_OPTIMAL_OPTIMAL_SEARCH_H_
+#define FIVELETTER_OPTIMAL_OPTIMAL_SEARCH_H_
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "gametree/game_set.h"
+#include "gametree/tally.h"
+#include "optimal/hard_rule.h"
+
+// What a strategy costs over its games: the games it cannot win first, then
+// the guesses of the games it wins, counted from the guess it chooses on.
+struct Cost {
+  int lost = 0;
+  long long guesses = 0;
+};
+bool operator<(const Cost& a, const Cost& b);
+bool operator==(const Cost& a, const Cost& b);
+
+struct OptimalRules {
+  int turns = 6;      // every game is to be won within this many guesses
+  bool hard = false;  // every guess keeps the hard rule of the guesses before
+};
+
+struct Move {
+  int guess = -1;  // a guess number of the game set; -1 when there are no games
+  Cost cost;
+};
+
+// Answers are answer numbers of the game set, in ascending order. Results
+// are the same on any number of threads; among guesses of equal cost the one
+// of the lowest guess number is chosen.
+class OptimalSearch {
+ public:
+  OptimalSearch(const GameSet& set, OptimalRules rules, unsigned threads);
+  ~OptimalSearch();
+
+  // The best next guess for the games of `answers`, with `turnsLeft` guesses
+  // left and, in hard mode, `rule` kept.
+  Move best(const std::vector<int>& answers, int turnsLeft, const HardRule& rule);
+  // What `guess` next costs, with best play after it.
+  Cost after(int guess, const std::vector<int>& answers, int turnsLeft,
+             const HardRule& rule);
+  // The best first guess over every answer of the set, every guess tried;
+  // `progress(done, total)` is called as first guesses are settled.
+  Move bestFirst(const std::function<void(std::size_t, std::size_t)>& progress);
+  // Every answer of the set played with `first` first and best play after
+  // it, counted as the game counts guesses.
+  Tally play(int first);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+#endif  // FIVELETTER_OPTIMAL_OPTIMAL_SEARCH_H_
