@@ -12,11 +12,11 @@
 
 // The first way a guess breaks the rule.
 struct HardBreak {
-  enum class Kind { kNone, kGreen, kLetter };
+  enum class Kind { kNone, kMoved, kMissing };
   Kind kind = Kind::kNone;
-  int position = 0;  // kGreen: the place (0 to 4) whose green letter moved
+  int position = 0;  // kMoved: the place (0 to 4) whose green letter moved
   char letter = 0;   // the letter missing, or held too few times
-  int count = 0;     // kLetter: how many times it must be held
+  int count = 0;     // kMissing: how many times it must be held
 };
 
 struct HardRule {

@@ -1,0 +1,54 @@
+#include "optimal/hard_rule.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "gametree/game_set.h"
+
+namespace {
+
+std::size_t letterIndex(char letter) {
+  return static_cast<std::size_t>(letter - 'a');
+}
+
+std::array<std::uint8_t, 26> letterCounts(const std::string& guess) {
+  std::array<std::uint8_t, 26> counts{};
+  for (std::size_t p = 0; p < kWordLength; ++p) {
+    ++counts[letterIndex(guess[p])];
+  }
+  return counts;
+}
+
+}  // namespace
+
+void HardRule::add(const std::string& guess, std::uint8_t colouring) {
+  const TurnCodes codes = colouringOf(colouring);
+  std::array<std::uint8_t, 26> shown{};  // copies coloured green or yellow
+  for (std::size_t p = 0; p < kWordLength; ++p) {
+    if (codes[p] == kGreen) {
+      green[p] = guess[p];
+    }
+    if (codes[p] == kGreen || codes[p] == kYellow) {
+      ++shown[letterIndex(guess[p])];
+    }
+  }
+  for (std::size_t letter = 0; letter < least.size(); ++letter) {
+    least[letter] = std::max(least[letter], shown[letter]);
+  }
+}
+
+HardBreak HardRule::check(const std::string& guess) const {
+  for (std::size_t p = 0; p < kWordLength; ++p) {
+    if (green[p] != 0 && guess[p] != green[p]) {
+      return {HardBreak::Kind::kMoved, static_cast<int>(p), green[p], 1};
+    }
+  }
+  const std::array<std::uint8_t, 26> held = letterCounts(guess);
+  for (std::size_t letter = 0; letter < least.size(); ++letter) {
+    if (held[letter] < least[letter]) {
+      return {HardBreak::Kind::kMissing, 0, static_cast<char>('a' + letter),
+              least[letter]};
+    }
+  }
+  return {};
+}
