@@ -6,19 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "guessloop/turns.h"
+
 // The guesses a player types in order before following the assistant.
 using Opening = std::vector<std::string>;
 
 struct PlaythroughRequest {
-  enum class Mode { kRows, kRankNext, kPairs, kBook, kBooks, kCoached, kHelp };
+  enum class Mode { kRows, kRankNext, kPairs, kBook, kBooks, kCoached, kOptimal, kHelp };
   Mode mode = Mode::kRows;
   std::vector<Opening> openings;  // kRows: one or more; kRankNext, kCoached: at most one
   std::size_t count = 0;          // kRankNext, kPairs and kBooks: how many rows
-  std::string first;              // kBook: the first guess
+  // kBook: the first guess; kOptimal: the first guess, or empty for the best.
+  std::string first;
   // kRankNext: the colours the game gave each guess of the opening, five
   // digits 1 to 3 each, or none.
   std::vector<std::string> colours;
   std::string answersPath;  // empty: every word of the list is an answer
+  int turns = kTurns;       // kOptimal: every game within this many guesses, 1 to 6
+  bool hard = false;        // kOptimal: hard mode
 };
 
 // The usage text, which ends with a line end.

@@ -35,6 +35,9 @@ const std::string kGuess = ": a guess is five lower-case letters a to z";
 const std::string kCount = ": N is a number from 1 to 999999999";
 const std::string kModes =
     ": only one of --rank, --pairs, --book, --books and --coached, once";
+const std::string kModesWithOptimal =
+    ": only one of --rank, --pairs, --book, --books, --coached and --optimal, once";
+const std::string kTurnsRule = ": N is a number from 1 to 6";
 
 const BadCase kBadCases[] = {
     {"Nothing",
@@ -94,6 +97,22 @@ const BadCase kBadCases[] = {
      {"--rank", "2", "slate,crony", "--colours", "33213,3133"},
      "--colours 33213,3133: 3133 is no colouring: one is five digits 1 to 3"},
     // The digits just before 1 and just after 3.
+    {"ColoursOfSixDigits",
+     {"--rank", "2", "slate", "--colours", "332133"},
+     "--colours 332133: 332133 is no colouring: one is five digits 1 to 3"},
+    {"ColorsOfFourDigits",
+     {"--rank", "2", "slate", "--colors", "3133"},
+     "--colors 3133: 3133 is no colouring: one is five digits 1 to 3"},
+    {"ColorsWithoutValue",
+     {"--rank", "2", "slate", "--colors"},
+     "--colors: needs colourings C,..."},
+    {"ColorsWithoutRank",
+     {"slate", "--colors", "33213"},
+     "--colours: goes with --rank N and one OPENING"},
+    // Both spellings are the one option.
+    {"ColoursAndColors",
+     {"--rank", "2", "slate", "--colours", "33213", "--colors", "33213"},
+     "--colors: given twice"},
     {"ColoursWithZero",
      {"--rank", "2", "slate", "--colours", "03213"},
      "--colours 03213: 03213 is no colouring: one is five digits 1 to 3"},
@@ -123,6 +142,37 @@ const BadCase kBadCases[] = {
     {"AnswersTwice",
      {"--answers", "a", "--answers", "b", "crane"},
      "--answers: given twice"},
+    {"OptimalOfTwoGuesses",
+     {"--optimal", "slate,crony"},
+     "--optimal slate,crony: the search is for one first guess"},
+    {"OptimalOfCapitals", {"--optimal", "SLATE"}, "--optimal SLATE" + kGuess},
+    {"OptimalOfSixLetters", {"--optimal", "slates"}, "--optimal slates" + kGuess},
+    {"OptimalOfLoneDash", {"--optimal", "-"}, "--optimal -" + kGuess},
+    {"OptimalOfEmptyGuess", {"--optimal", ""}, "--optimal an empty argument" + kGuess},
+    // What is written as an option is no FIRST.
+    {"OptimalThenUnknownOption", {"--optimal", "-x"}, "-x: no such option"},
+    {"OptimalWithOpening", {"crane", "--optimal"}, "crane: --optimal takes no opening"},
+    {"OptimalWithFirstAndOpening",
+     {"--optimal", "slate", "crane"},
+     "crane: --optimal takes no opening"},
+    {"OptimalAndRank", {"--optimal", "--rank", "3"}, "--rank" + kModesWithOptimal},
+    {"BookAndOptimal", {"--book", "slate", "--optimal"}, "--optimal" + kModesWithOptimal},
+    {"OptimalTwice", {"--optimal", "--optimal"}, "--optimal" + kModesWithOptimal},
+    {"WithinWithoutN", {"--optimal", "--within"}, "--within: needs a number N"},
+    {"WithinZero", {"--optimal", "--within", "0"}, "--within 0" + kTurnsRule},
+    {"WithinSeven", {"--optimal", "--within", "7"}, "--within 7" + kTurnsRule},
+    {"WithinWord", {"--optimal", "--within", "x"}, "--within x" + kTurnsRule},
+    {"WithinTenDigits",
+     {"--optimal", "--within", "0000000006"},
+     "--within 0000000006" + kTurnsRule},
+    {"WithinTwice",
+     {"--optimal", "--within", "5", "--within", "5"},
+     "--within: given twice"},
+    {"WithinWithRank", {"--rank", "3", "--within", "5"}, "--within: goes with --optimal"},
+    {"WithinWithOpening", {"crane", "--within", "5"}, "--within: goes with --optimal"},
+    {"HardWithBooks", {"--books", "3", "--hard"}, "--hard: goes with --optimal"},
+    {"HardWithOpening", {"--hard", "crane"}, "--hard: goes with --optimal"},
+    {"HardTwice", {"--optimal", "--hard", "--hard"}, "--hard: given twice"},
     {"UnknownOption", {"--ranks", "3"}, "--ranks: no such option"},
     {"ShortOption", {"-r", "3"}, "-r: no such option"},
     // A lone dash names no option: it is a guess, and a bad one.
@@ -132,62 +182,143 @@ const BadCase kBadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, BadArgumentsTest, testing::ValuesIn(kBadCases),
                          CaseName());
 
-TEST(ParseArguments, ReadsEveryMode) {
-  PlaythroughRequest request;
-  std::string error;
-  ASSERT_TRUE(parseArguments({"slant,crimp", "crane"}, request, error));
-  EXPECT_EQ(request.mode, Mode::kRows);
-  EXPECT_EQ(request.openings, (std::vector<Opening>{{"slant", "crimp"}, {"crane"}}));
-  EXPECT_EQ(request.answersPath, "");
+struct GoodCase {
+  const char* name;
+  Args args;
+  PlaythroughRequest request;  // what they read as
+};
 
-  ASSERT_TRUE(parseArguments({"--rank", "000000010"}, request, error));
-  EXPECT_EQ(request.mode, Mode::kRankNext);
-  EXPECT_EQ(request.count, 10u);
-  EXPECT_TRUE(request.openings.empty());
-
-  ASSERT_TRUE(parseArguments({"slant", "--answers", "mine.txt", "--rank", "999999999"},
-                             request, error));
-  EXPECT_EQ(request.mode, Mode::kRankNext);
-  EXPECT_EQ(request.count, 999999999u);
-  EXPECT_EQ(request.openings, (std::vector<Opening>{{"slant"}}));
-  EXPECT_EQ(request.answersPath, "mine.txt");
-
-  ASSERT_TRUE(parseArguments({"--pairs", "3"}, request, error));
-  EXPECT_EQ(request.mode, Mode::kPairs);
-  EXPECT_EQ(request.count, 3u);
-
-  ASSERT_TRUE(parseArguments({"aaaaa,bbbbb,ccccc,ddddd,eeeee,fffff"}, request, error));
-  EXPECT_EQ(request.openings[0].size(), 6u);
-
-  // Every letter from a to z.
-  ASSERT_TRUE(parseArguments({"fuzzy,jazzy", "azure"}, request, error)) << error;
-  EXPECT_EQ(request.openings, (std::vector<Opening>{{"fuzzy", "jazzy"}, {"azure"}}));
-
-  ASSERT_TRUE(parseArguments({"--book", "slate"}, request, error));
-  EXPECT_EQ(request.mode, Mode::kBook);
-  EXPECT_EQ(request.first, "slate");
-  EXPECT_TRUE(request.openings.empty());
-
-  ASSERT_TRUE(parseArguments({"--books", "10"}, request, error));
-  EXPECT_EQ(request.mode, Mode::kBooks);
-  EXPECT_EQ(request.count, 10u);
-
-  ASSERT_TRUE(parseArguments({"--coached"}, request, error));
-  EXPECT_EQ(request.mode, Mode::kCoached);
-  EXPECT_TRUE(request.openings.empty());
-  ASSERT_TRUE(parseArguments({"slate,crony", "--coached"}, request, error));
-  EXPECT_EQ(request.openings, (std::vector<Opening>{{"slate", "crony"}}));
-
-  ASSERT_TRUE(parseArguments({"--colours", "33213,31333", "--rank", "5", "slate,crony"},
-                             request, error));
-  EXPECT_EQ(request.mode, Mode::kRankNext);
-  EXPECT_EQ(request.colours, (std::vector<std::string>{"33213", "31333"}));
-  EXPECT_EQ(request.openings, (std::vector<Opening>{{"slate", "crony"}}));
-
-  ASSERT_TRUE(parseArguments({"--help"}, request, error));
-  EXPECT_EQ(request.mode, Mode::kHelp);
-  ASSERT_TRUE(parseArguments({"CRANE", "-h"}, request, error));  // help wins
-  EXPECT_EQ(request.mode, Mode::kHelp);
+void PrintTo(const GoodCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+// A request of `mode`, with the fields `set` sets; the rest as they start.
+PlaythroughRequest requestOf(Mode mode, void (*set)(PlaythroughRequest&) = nullptr) {
+  PlaythroughRequest request;
+  request.mode = mode;
+  if (set != nullptr) {
+    set(request);
+  }
+  return request;
+}
+
+// Every field set, as another run might have left them.
+PlaythroughRequest leftOver() {
+  return requestOf(Mode::kPairs, [](PlaythroughRequest& r) {
+    r.openings = {{"lefto"}};
+    r.count = 7;
+    r.first = "lefto";
+    r.colours = {"33333"};
+    r.answersPath = "left.txt";
+    r.turns = 3;
+    r.hard = true;
+  });
+}
+
+class GoodArgumentsTest : public testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodArgumentsTest, ReadEveryField) {
+  PlaythroughRequest request = leftOver();
+  std::string error;
+  ASSERT_TRUE(parseArguments(GetParam().args, request, error)) << error;
+  const PlaythroughRequest& want = GetParam().request;
+  EXPECT_EQ(request.mode, want.mode);
+  EXPECT_EQ(request.openings, want.openings);
+  EXPECT_EQ(request.count, want.count);
+  EXPECT_EQ(request.first, want.first);
+  EXPECT_EQ(request.colours, want.colours);
+  EXPECT_EQ(request.answersPath, want.answersPath);
+  EXPECT_EQ(request.turns, want.turns);
+  EXPECT_EQ(request.hard, want.hard);
+}
+
+using R = PlaythroughRequest;
+
+const GoodCase kGoodCases[] = {
+    {"Openings",
+     {"slant,crimp", "crane"},
+     requestOf(Mode::kRows,
+               [](R& r) {
+                 r.openings = {{"slant", "crimp"}, {"crane"}};
+               })},
+    {"SixGuesses",
+     {"aaaaa,bbbbb,ccccc,ddddd,eeeee,fffff"},
+     requestOf(Mode::kRows,
+               [](R& r) {
+                 r.openings = {{"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee", "fffff"}};
+               })},
+    // Every letter from a to z.
+    {"EveryLetter",
+     {"fuzzy,jazzy", "azure"},
+     requestOf(Mode::kRows,
+               [](R& r) {
+                 r.openings = {{"fuzzy", "jazzy"}, {"azure"}};
+               })},
+    {"RankFirstGuess",
+     {"--rank", "000000010"},
+     requestOf(Mode::kRankNext, [](R& r) { r.count = 10; })},
+    {"RankAfterOpening",
+     {"slant", "--answers", "mine.txt", "--rank", "999999999"},
+     requestOf(Mode::kRankNext,
+               [](R& r) {
+                 r.openings = {{"slant"}};
+                 r.count = 999999999;
+                 r.answersPath = "mine.txt";
+               })},
+    {"Pairs", {"--pairs", "3"}, requestOf(Mode::kPairs, [](R& r) { r.count = 3; })},
+    {"Book",
+     {"--book", "slate"},
+     requestOf(Mode::kBook, [](R& r) { r.first = "slate"; })},
+    {"Books", {"--books", "10"}, requestOf(Mode::kBooks, [](R& r) { r.count = 10; })},
+    {"Coached", {"--coached"}, requestOf(Mode::kCoached)},
+    {"CoachedOpening",
+     {"slate,crony", "--coached"},
+     requestOf(Mode::kCoached,
+               [](R& r) {
+                 r.openings = {{"slate", "crony"}};
+               })},
+    {"Colours",
+     {"--colours", "33213,31333", "--rank", "5", "slate,crony"},
+     requestOf(Mode::kRankNext,
+               [](R& r) {
+                 r.openings = {{"slate", "crony"}};
+                 r.count = 5;
+                 r.colours = {"33213", "31333"};
+               })},
+    {"Colors",
+     {"--colors", "33213,31333", "--rank", "5", "slate,crony"},
+     requestOf(Mode::kRankNext,
+               [](R& r) {
+                 r.openings = {{"slate", "crony"}};
+                 r.count = 5;
+                 r.colours = {"33213", "31333"};
+               })},
+    {"Optimal", {"--optimal"}, requestOf(Mode::kOptimal)},
+    {"OptimalFirst",
+     {"--optimal", "slate"},
+     requestOf(Mode::kOptimal, [](R& r) { r.first = "slate"; })},
+    // What follows --optimal written as an option is no FIRST.
+    {"OptimalAnswers",
+     {"--optimal", "--answers", "mine.txt"},
+     requestOf(Mode::kOptimal, [](R& r) { r.answersPath = "mine.txt"; })},
+    {"OptimalWithinOneHard",
+     {"--hard", "--within", "1", "--optimal", "crane"},
+     requestOf(Mode::kOptimal,
+               [](R& r) {
+                 r.first = "crane";
+                 r.turns = 1;
+                 r.hard = true;
+               })},
+    {"OptimalWithinSix",
+     {"--optimal", "fuzzy", "--within", "06"},
+     requestOf(Mode::kOptimal, [](R& r) { r.first = "fuzzy"; })},
+    {"Help", {"--help"}, requestOf(Mode::kHelp)},
+    // Help wins wherever it stands, even as the value of an option.
+    {"HelpAfterBadGuess", {"CRANE", "-h"}, requestOf(Mode::kHelp)},
+    {"HelpAsValue", {"--answers", "--help"}, requestOf(Mode::kHelp)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoodArgumentsTest, testing::ValuesIn(kGoodCases),
+                         CaseName());
 
 }  // namespace

@@ -88,6 +88,11 @@ int loadAnswers(const std::string& path, std::vector<std::string>& answers,
 int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
                    const std::vector<std::string>* answers, unsigned threads,
                    std::ostream& out, std::ostream& err, PlaythroughCounts* counts) {
+  if (request.mode == Mode::kOptimal) {
+    // The exact search is read from the command line but not run here yet.
+    err << kTool << "--optimal: this tool does not run the exact search yet\n";
+    return 1;
+  }
   const GameSet set = makeGameSet(ordered, answers, everyGuess(request), threads);
   const bool progress = &err == &std::cerr && standardErrorIsTerminal();
   if (isCoachRequest(request)) {
