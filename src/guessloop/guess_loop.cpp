@@ -49,8 +49,8 @@ void announceAnswer(const std::string& word, std::istream& in, std::ostream& out
 }
 
 // Whether every byte of the guess is a letter a to z. Letters are matched
-// exactly, so a guess typed in capitals, say, rules out the answer whatever
-// colours the player types.
+// exactly, so a capital matches no word: coloured green or yellow it rules
+// out every word, and grey it rules out none.
 bool lowerCaseLetters(const std::string& guess) {
   return std::all_of(guess.begin(), guess.end(),
                      [](char c) { return c >= 'a' && c <= 'z'; });
