@@ -15,10 +15,6 @@
 
 namespace {
 
-std::size_t answerOf(std::uint64_t game) {
-  return static_cast<std::size_t>(game & 0xffffffffu);
-}
-
 // The best second guess in one branch, within `cap`; false when none is.
 bool bookRow(const GameSet& set, GuessRanker& ranker, int first, Pending branch,
              PlayLimit cap, BookRow& row) {

@@ -18,7 +18,7 @@ void coach(GuessRanker& ranker, const Prefix& node, Tally& total, Paths* paths) 
   const int guess = ranker.rank(node, 1).front().guess;
   if (paths != nullptr) {
     for (const std::uint64_t game : node.pending.front().answers) {
-      (*paths)[static_cast<std::size_t>(game & 0xffffffffu)].push_back(guess);
+      (*paths)[answerOf(game)].push_back(guess);
     }
   }
   Tally settled;

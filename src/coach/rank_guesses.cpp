@@ -99,8 +99,7 @@ std::vector<int> GuessRanker::candidates(const Pending& branch, int suggestion) 
   take(suggestion);
   if (branch.answers.size() <= kAnswersFirst) {
     for (const std::uint64_t game : branch.answers) {
-      const auto answer = static_cast<std::size_t>(game & 0xffffffffu);
-      take(guessOfWord_[static_cast<std::size_t>(set_.answerWord[answer])]);
+      take(guessOfWord_[static_cast<std::size_t>(set_.answerWord[answerOf(game)])]);
     }
   }
   for (std::size_t guess = set_.words.size(); guess-- > 0;) {

@@ -6,12 +6,6 @@
 
 namespace {
 
-constexpr std::uint64_t kAnswerBits = 0xffffffffu;
-
-std::size_t answerOf(std::uint64_t keyed) {
-  return static_cast<std::size_t>(keyed & kAnswerBits);
-}
-
 // Builds `own`, a universe of the members of `live` only, and sets `all` to
 // every member of it; `ids` is scratch space.
 void ownUniverse(const GameSet& set, const Universe& universe, const Block* live,

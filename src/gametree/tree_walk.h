@@ -5,6 +5,7 @@
 
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,12 @@ struct Pending {
   std::vector<std::uint64_t> answers;  // answer numbers in the low 32 bits
   int turn;                            // guesses typed so far
 };
+
+// The answer number of a game of Pending::answers, or of one keyed by its
+// colouring above it.
+inline std::size_t answerOf(std::uint64_t game) {
+  return static_cast<std::size_t>(game & 0xffffffffu);
+}
 
 // Every game after the guesses of `opening`: the games that ended during it
 // and the branches still going, the biggest first.

@@ -19,16 +19,12 @@ namespace {
 
 using Mode = PlaythroughRequest::Mode;
 
-// Starts every message of the tool's own, so that it is told from the
-// assistant's messages about the word list.
-constexpr const char* kTool = "tools/playthrough: ";
-
 std::string named(const GameSet& set, const std::vector<int>& opening) {
-  std::string name;
+  std::vector<std::string> words;
   for (int guess : opening) {
-    name += (name.empty() ? "" : ",") + set.guesses[static_cast<std::size_t>(guess)];
+    words.push_back(set.guesses[static_cast<std::size_t>(guess)]);
   }
-  return name;
+  return joined(words);
 }
 
 std::vector<std::string> everyGuess(const PlaythroughRequest& request) {

@@ -12,6 +12,10 @@
 #include "playthrough/playthrough_arguments.h"
 #include "words/five_words.h"
 
+// Starts every message of the tool's own, so that it is told from the
+// assistant's messages about the word list.
+inline constexpr const char* kTool = "tools/playthrough: ";
+
 // How many openings the tool's searches played and cut (--pairs, --rank), and
 // how many guesses and books the book and the coach gave up.
 struct PlaythroughCounts {
