@@ -21,7 +21,7 @@
 // branch is ranked on one thread, so with `opening` given what the search
 // gives up is the same on any number of threads.
 Tally playCoached(const GameSet& set, const std::vector<int>& opening,
-                  const CoachOptions& options,
+                  const SearchOptions& options,
                   std::vector<std::vector<int>>* paths = nullptr,
                   const Progress& progress = {});
 

@@ -36,7 +36,7 @@ void printBook(const GameSet& set, const Book& book, std::ostream& out) {
 }
 
 void printBooks(const PlaythroughRequest& request, const GameSet& set,
-                const CoachOptions& options, bool progress, std::ostream& out,
+                const SearchOptions& options, bool progress, std::ostream& out,
                 std::ostream& err) {
   std::vector<Book> books;
   {
@@ -50,7 +50,7 @@ void printBooks(const PlaythroughRequest& request, const GameSet& set,
 }
 
 void printCoached(const PlaythroughRequest& request, const GameSet& set,
-                  const CoachOptions& options, bool progress, std::ostream& out,
+                  const SearchOptions& options, bool progress, std::ostream& out,
                   std::ostream& err) {
   const Opening opening = request.openings.empty() ? Opening{} : request.openings[0];
   Tally tally;
@@ -71,7 +71,7 @@ std::vector<std::uint8_t> colouringKeys(const std::vector<std::string>& colours)
 }
 
 int printCoach(const PlaythroughRequest& request, const GameSet& set,
-               const CoachOptions& options, std::ostream& out, std::ostream& err) {
+               const SearchOptions& options, std::ostream& out, std::ostream& err) {
   const Opening& opening = request.openings[0];
   // All green: that guess was the answer, and the game is over.
   for (std::size_t i = 0; i < opening.size(); ++i) {
@@ -101,9 +101,9 @@ bool isCoachRequest(const PlaythroughRequest& request) {
          request.mode == Mode::kCoached || !request.colours.empty();
 }
 
-int runCoach(const PlaythroughRequest& request, const GameSet& set, unsigned threads,
-             bool progress, std::ostream& out, std::ostream& err, CoachCounts* counts) {
-  const CoachOptions options{threads, true, counts};
+int runCoach(const PlaythroughRequest& request, const GameSet& set,
+             const SearchOptions& options, bool progress, std::ostream& out,
+             std::ostream& err) {
   switch (request.mode) {
     case Mode::kBook:
       printBook(set, makeBook(set, set.guessId(request.first), options), out);

@@ -39,16 +39,15 @@ std::vector<std::string> everyGuess(const PlaythroughRequest& request) {
 }
 
 std::vector<RankedOpening> ranked(const PlaythroughRequest& request, const GameSet& set,
-                                  unsigned threads, bool progress, std::ostream& err,
-                                  SearchCounts* counts) {
+                                  const SearchOptions& options, bool progress,
+                                  std::ostream& err) {
   if (request.mode == Mode::kPairs) {
     ProgressLine line(err, progress);
-    return rankPairs(set, request.count, {threads, true}, counts, line.callback());
+    return rankPairs(set, request.count, options, line.callback());
   }
-  const SearchOptions options{threads, true};
   const Opening none;
   const Opening& opening = request.openings.empty() ? none : request.openings[0];
-  return rankNextGuesses(set, set.guessIds(opening), request.count, options, counts);
+  return rankNextGuesses(set, set.guessIds(opening), request.count, options);
 }
 
 // Loads and orders the list; false, after the assistant's own message, when
@@ -82,13 +81,13 @@ int loadAnswers(const std::string& path, std::vector<std::string>& answers,
 }  // namespace
 
 int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
-                   const std::vector<std::string>* answers, unsigned threads,
-                   std::ostream& out, std::ostream& err, PlaythroughCounts* counts) {
-  const GameSet set = makeGameSet(ordered, answers, everyGuess(request), threads);
+                   const std::vector<std::string>* answers, const SearchOptions& options,
+                   std::ostream& out, std::ostream& err) {
+  const GameSet set =
+      makeGameSet(ordered, answers, everyGuess(request), threadsOf(options));
   const bool progress = &err == &std::cerr && standardErrorIsTerminal();
   if (isCoachRequest(request)) {
-    return runCoach(request, set, threads, progress, out, err,
-                    counts == nullptr ? nullptr : &counts->coach);
+    return runCoach(request, set, options, progress, out, err);
   }
   printTableHeader(out);
   if (request.mode == Mode::kRows) {
@@ -101,9 +100,7 @@ int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
     }
     return 0;
   }
-  for (const RankedOpening& opening :
-       ranked(request, set, threads, progress, err,
-              counts == nullptr ? nullptr : &counts->openings)) {
+  for (const RankedOpening& opening : ranked(request, set, options, progress, err)) {
     printRow(out, named(set, opening.opening), opening.tally);
   }
   return 0;
@@ -134,5 +131,5 @@ int playthroughMain(const std::vector<std::string>& args, const std::string& lis
   }
   return runPlaythrough(request, ordered,
                         request.answersPath.empty() ? nullptr : &answers,
-                        machineThreads(), out, err);
+                        SearchOptions{machineThreads()}, out, err);
 }

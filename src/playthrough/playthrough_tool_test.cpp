@@ -26,7 +26,7 @@ std::string run(const Args& args, const std::vector<std::string>* answers = null
   std::string error;
   EXPECT_TRUE(parseArguments(args, request, error)) << error;
   std::ostringstream out, err;
-  EXPECT_EQ(runPlaythrough(request, tinyList(), answers, 3, out, err), 0);
+  EXPECT_EQ(runPlaythrough(request, tinyList(), answers, {3}, out, err), 0);
   EXPECT_EQ(err.str(), "");
   return out.str();
 }
@@ -77,31 +77,33 @@ TEST(Playthrough, PlaysOnlyTheAnswersGiven) {
 }
 
 // Every search of the tool prunes: on a list where guesses lose games, each
-// gives some openings, guesses or books up before playing them to the end.
-// Pruning switched off would only make the tool slower, so only the counts
-// show it.
+// cuts some openings or guesses, and --books some books too, before playing
+// them to the end. Pruning switched off would only make the tool slower, so
+// only the counts show it.
 TEST(Playthrough, EverySearchPrunes) {
   const struct {
     Args args;
-    bool coach;  // counted by the book and the coach, not by the openings
+    bool books;  // it ranks books, which are counted apart
   } cases[] = {{{"--rank", "3"}, false},
                {{"--rank", "3", "fight"}, false},
                {{"--pairs", "3"}, false},
-               {{"--book", "fight"}, true},
+               {{"--book", "fight"}, false},
                {{"--books", "2"}, true},
-               {{"--coached", "fight"}, true},
-               {{"--rank", "3", "crane", "--colours", "33333"}, true}};
+               {{"--coached", "fight"}, false},
+               {{"--rank", "3", "crane", "--colours", "33333"}, false}};
   for (const auto& c : cases) {
     PlaythroughRequest request;
     std::string error;
     ASSERT_TRUE(parseArguments(c.args, request, error)) << error;
     std::ostringstream out, err;
-    PlaythroughCounts counts;
-    EXPECT_EQ(runPlaythrough(request, clusteredList(), nullptr, 2, out, err, &counts), 0);
-    const std::size_t cut =
-        counts.openings.cut + counts.coach.guesses + counts.coach.books;
-    EXPECT_GT(cut, 0u) << c.args[0] << " " << c.args[1];
-    EXPECT_EQ(counts.openings.played > 0, !c.coach) << c.args[0] << " " << c.args[1];
+    SearchCounts guesses, books;
+    EXPECT_EQ(runPlaythrough(request, clusteredList(), nullptr,
+                             {2, true, &guesses, &books}, out, err),
+              0);
+    EXPECT_GT(guesses.played.load(), 0u) << c.args[0] << " " << c.args[1];
+    EXPECT_GT(guesses.cut.load(), 0u) << c.args[0] << " " << c.args[1];
+    EXPECT_EQ(books.cut.load() > 0, c.books) << c.args[0] << " " << c.args[1];
+    EXPECT_EQ(books.played.load() > 0, c.books) << c.args[0] << " " << c.args[1];
   }
 }
 
