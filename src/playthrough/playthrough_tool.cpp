@@ -1,7 +1,5 @@
 #include "playthrough/playthrough_tool.h"
 
-#include <iostream>
-
 #include "gametree/game_set.h"
 #include "gametree/parallel.h"
 #include "gametree/rank_openings.h"
@@ -82,10 +80,9 @@ int loadAnswers(const std::string& path, std::vector<std::string>& answers,
 
 int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
                    const std::vector<std::string>* answers, const SearchOptions& options,
-                   std::ostream& out, std::ostream& err) {
+                   bool progress, std::ostream& out, std::ostream& err) {
   const GameSet set =
       makeGameSet(ordered, answers, everyGuess(request), threadsOf(options));
-  const bool progress = &err == &std::cerr && standardErrorIsTerminal();
   if (isCoachRequest(request)) {
     return runCoach(request, set, options, progress, out, err);
   }
@@ -107,7 +104,7 @@ int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
 }
 
 int playthroughMain(const std::vector<std::string>& args, const std::string& listPath,
-                    std::ostream& out, std::ostream& err) {
+                    std::ostream& out, std::ostream& err, bool progress) {
   PlaythroughRequest request;
   std::string error;
   if (!parseArguments(args, request, error)) {
@@ -131,5 +128,5 @@ int playthroughMain(const std::vector<std::string>& args, const std::string& lis
   }
   return runPlaythrough(request, ordered,
                         request.answersPath.empty() ? nullptr : &answers,
-                        SearchOptions{machineThreads()}, out, err);
+                        SearchOptions{machineThreads()}, progress, out, err);
 }

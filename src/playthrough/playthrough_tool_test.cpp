@@ -26,7 +26,7 @@ std::string run(const Args& args, const std::vector<std::string>* answers = null
   std::string error;
   EXPECT_TRUE(parseArguments(args, request, error)) << error;
   std::ostringstream out, err;
-  EXPECT_EQ(runPlaythrough(request, tinyList(), answers, {3}, out, err), 0);
+  EXPECT_EQ(runPlaythrough(request, tinyList(), answers, {3}, false, out, err), 0);
   EXPECT_EQ(err.str(), "");
   return out.str();
 }
@@ -98,7 +98,7 @@ TEST(Playthrough, EverySearchPrunes) {
     std::ostringstream out, err;
     SearchCounts guesses, books;
     EXPECT_EQ(runPlaythrough(request, clusteredList(), nullptr,
-                             {2, true, &guesses, &books}, out, err),
+                             {2, true, &guesses, &books}, false, out, err),
               0);
     EXPECT_GT(guesses.played.load(), 0u) << c.args[0] << " " << c.args[1];
     EXPECT_GT(guesses.cut.load(), 0u) << c.args[0] << " " << c.args[1];
@@ -116,9 +116,9 @@ class PlaythroughMainTest : public testing::Test {
   static void write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
   }
-  int run(const Args& args) {
+  int run(const Args& args, bool progress = false) {
     std::ostringstream out, err;
-    const int status = playthroughMain(args, list_, out, err);
+    const int status = playthroughMain(args, list_, out, err, progress);
     out_ = out.str();
     err_ = err.str();
     return status;
@@ -134,6 +134,36 @@ TEST_F(PlaythroughMainTest, PrintsTheTable) {
   EXPECT_EQ(out_,
             std::string(kHeader) + "| tight | 1 | 2 | 1 | 1 | 1 | 1 | 1 | 3.29 |\n");
   EXPECT_EQ(err_, "");
+}
+
+// Asked to, the searches that show their progress show it on the error
+// stream: at least the line for the last item done, which is then blanked
+// out, so that what follows starts on a clean line. The tables stay the same.
+TEST_F(PlaythroughMainTest, ProgressWhenAskedAndOnlyOnTheErrorStream) {
+  const struct {
+    Args args;
+    bool shown;
+  } cases[] = {{{"--pairs", "2"}, true},     {{"--books", "2"}, true},
+               {{"--coached"}, true},        {{"--rank", "2"}, false},
+               {{"--book", "crane"}, false}, {{"tight"}, false}};
+  const std::string blanked = "\r" + std::string(23, ' ') + "\r";
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.args), 0) << c.args[0];
+    EXPECT_EQ(err_, "") << c.args[0];
+    const std::string table = out_;
+    EXPECT_EQ(run(c.args, true), 0) << c.args[0];
+    EXPECT_EQ(out_, table) << c.args[0];
+    if (!c.shown) {
+      EXPECT_EQ(err_, "") << c.args[0];
+      continue;
+    }
+    // The line last written, "100% done, 0:00 elapsed" or some seconds more,
+    // then blanks over its 23 characters.
+    ASSERT_GE(err_.size(), 24 + blanked.size()) << c.args[0];
+    const std::string last = err_.substr(err_.size() - 24 - blanked.size());
+    EXPECT_EQ(last.substr(0, 15), "\r100% done, 0:0") << c.args[0] << ": " << err_;
+    EXPECT_EQ(last.substr(16), " elapsed" + blanked) << c.args[0] << ": " << err_;
+  }
 }
 
 TEST_F(PlaythroughMainTest, HelpGoesToStandardOutput) {
@@ -187,8 +217,9 @@ TEST_F(PlaythroughMainTest, ListLongerThanTheTableIsPlayedAsOrdered) {
   // many games.
   write(list_, shippedText() + "extra\n");
   std::ostringstream expected, ignored;
-  ASSERT_EQ(
-      playthroughMain({"slant", "crane"}, FIVELETTER_SHIPPED_LIST, expected, ignored), 0);
+  ASSERT_EQ(playthroughMain({"slant", "crane"}, FIVELETTER_SHIPPED_LIST, expected,
+                            ignored, false),
+            0);
   EXPECT_EQ(run({"slant", "crane"}), 0);
   EXPECT_EQ(out_, expected.str());
   EXPECT_EQ(err_, "Only the first 2311 lines of fivewords.txt are used\n");
