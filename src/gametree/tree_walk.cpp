@@ -100,8 +100,8 @@ void TreeWalker::start(const Prefix& prefix, int guess, Tally& tally, PlayLimit 
   }
 }
 
-bool TreeWalker::playNext(const Prefix& prefix, int guess, Tally& tally, int lossLimit) {
-  return playWithin(prefix, guess, tally, {lossLimit, LLONG_MAX});
+void TreeWalker::playNext(const Prefix& prefix, int guess, Tally& tally) {
+  playWithin(prefix, guess, tally, PlayLimit{});
 }
 
 bool TreeWalker::playWithin(const Prefix& prefix, int guess, Tally& tally,
