@@ -160,18 +160,19 @@ TEST(Books, TiesAtTheCutWithAGameNoGuessWins) {
   expectEveryBookPlayedToTheEnd(set, cases, books);
 }
 
-TEST(Books, PruningGivesUpExactlyAsManyOnOneThread) {
-  // One thread tries the first guesses in a fixed order, so what pruning gives
-  // up is fixed too: a looser bound on the guesses a book has left, or a
+TEST(Books, PruningCutsExactlyAsManyOnOneThread) {
+  // One thread tries the first guesses in a fixed order, so what pruning cuts
+  // is fixed too: a looser bound on the guesses a book has left, or a
   // limit lowered late, changes these counts, though not the books.
   const GameSet set = makeGameSet(clusteredList(), nullptr, {}, 2);
   SearchCounts guesses, books;
   rankBooks(set, 4, {1, true, &guesses, &books});
   EXPECT_EQ(books.cut.load(), 60u);
+  EXPECT_EQ(books.played + books.cut, set.words.size());
   EXPECT_EQ(guesses.cut.load(), 16067u);
 }
 
-TEST(Book, GivesUpAsManyOnAnyThreads) {
+TEST(Book, CutsAsManyOnAnyThreads) {
   // Each branch is ranked on one thread, whichever thread takes it.
   const GameSet set = makeGameSet(clusteredList(), nullptr, {}, 2);
   SearchCounts one;

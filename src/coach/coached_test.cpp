@@ -82,8 +82,8 @@ TEST(Coached, PrunedAndUnprunedPlayAlike) {
 }
 
 // After an opening, each branch it leaves open is ranked on one thread, so the
-// guesses given up do not depend on how many threads share the branches.
-TEST(Coached, GivesUpAsManyOnAnyThreadsAfterAnOpening) {
+// guesses cut do not depend on how many threads share the branches.
+TEST(Coached, CutsAsManyOnAnyThreadsAfterAnOpening) {
   const GameSet set = makeGameSet(clusteredList(), nullptr, {}, 2);
   const std::vector<int> opening = {set.guessId("fight")};
   SearchCounts one;

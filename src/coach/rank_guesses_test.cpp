@@ -155,17 +155,17 @@ TEST_F(ClusteredRankTest, PrunedAndUnprunedEqualEveryWordPlayedToTheEnd) {
   // two lose alike but take more guesses.
   EXPECT_GT(lossesDiffer, 0u);
   EXPECT_GT(meansDiffer, 0u);
-  // The six pruned rankings of each branch gave up more than half of the
+  // The six pruned rankings of each branch cut more than half of the
   // words they tried; unpruned, every word is played to the end.
   EXPECT_GT(pruned.cut.load(), branches_->size() * set_->words.size() * 3);
   EXPECT_EQ(unpruned.cut.load(), 0u);
 }
 
-TEST(GuessRanker, PruningGivesUpExactlyAsManyOnOneThread) {
+TEST(GuessRanker, PruningCutsExactlyAsManyOnOneThread) {
   // One thread tries the words in a fixed order: the suggestion first, then
   // in a branch of at most 64 games its answers, which most often hold the
-  // best guess and so tighten the limit early, then the rest. What is given
-  // up is then fixed too, for a branch of exactly 64 games as for one of 68,
+  // best guess and so tighten the limit early, then the rest. What is cut
+  // is then fixed too, for a branch of exactly 64 games as for one of 68,
   // whose answers are not tried first: trying them first or not changes
   // these counts, though not the ranking.
   const FiveWords list = clusteredList();
@@ -177,7 +177,7 @@ TEST(GuessRanker, PruningGivesUpExactlyAsManyOnOneThread) {
   }
   const struct {
     std::size_t games;
-    std::size_t givenUp;
+    std::size_t cut;
   } cases[] = {{64, 51}, {68, 58}};
   for (const auto& c : cases) {
     const std::vector<std::string> answers(all.begin(),
@@ -190,7 +190,8 @@ TEST(GuessRanker, PruningGivesUpExactlyAsManyOnOneThread) {
     const std::vector<Choice> played = oneByOne(set, games);
     EXPECT_EQ(lines(set, ranker.rank(games, 3)),
               lines(set, std::vector<Choice>(played.begin(), played.begin() + 3)));
-    EXPECT_EQ(counts.cut.load(), c.givenUp) << c.games << " games";
+    EXPECT_EQ(counts.cut.load(), c.cut) << c.games << " games";
+    EXPECT_EQ(counts.played + counts.cut, set.words.size()) << c.games << " games";
   }
 }
 

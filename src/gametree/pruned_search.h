@@ -41,7 +41,7 @@ class PrunedSearch {
   // limit.get(), which other threads may lower meanwhile.
   template <class Play>
   void tryItem(unsigned worker, Item item, const Play& play) {
-    if (!play(workers_[worker], static_cast<const SharedLimit&>(limit_), item)) {
+    if (!play(workers_[worker], limit_, item)) {
       add(&SearchCounts::cut);
       return;
     }

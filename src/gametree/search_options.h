@@ -12,7 +12,7 @@
 // thread.
 using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
-// How many items searches tried: played to the end, or cut, given up once
+// How many items searches tried: played to the end, or cut, stopped once
 // they could no longer rank among the best. Counted from any thread.
 struct SearchCounts {
   std::atomic<std::size_t> played{0};
