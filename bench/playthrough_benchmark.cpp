@@ -58,13 +58,15 @@ BENCHMARK(BM_EverySecondGuess)->Unit(benchmark::kMillisecond);
 // cut once they had lost too many games.
 void BM_RankFirstGuesses(benchmark::State& state) {
   const GameSet& set = shippedSet();
-  SearchCounts counts;
+  std::size_t played = 0, cut = 0;
   for (auto _ : state) {
-    counts = SearchCounts{};
-    benchmark::DoNotOptimize(rankNextGuesses(set, {}, 10, {1, true}, &counts));
+    SearchCounts counts;
+    benchmark::DoNotOptimize(rankNextGuesses(set, {}, 10, {1, true, &counts}));
+    played = counts.played;
+    cut = counts.cut;
   }
-  state.counters["played"] = static_cast<double>(counts.played);
-  state.counters["cut"] = static_cast<double>(counts.cut);
+  state.counters["played"] = static_cast<double>(played);
+  state.counters["cut"] = static_cast<double>(cut);
 }
 BENCHMARK(BM_RankFirstGuesses)->Unit(benchmark::kMillisecond);
 

@@ -2,22 +2,16 @@
 
 #include <algorithm>
 #include <atomic>
-#include <climits>
-#include <memory>
 #include <utility>
 
 #include "coach/games_after.h"
-#include "coach/shared_limit.h"
-#include "gametree/best_of.h"
 #include "gametree/parallel.h"
+#include "gametree/per_thread.h"
+#include "gametree/pruned_search.h"
 #include "gametree/rank_openings.h"
 #include "gametree/tree_walk.h"
 
 namespace {
-
-std::size_t answerOf(std::uint64_t game) {
-  return static_cast<std::size_t>(game & 0xffffffffu);
-}
 
 // The best second guess in one branch, within `cap`; false when none is.
 bool bookRow(const GameSet& set, GuessRanker& ranker, int first, Pending branch,
@@ -101,22 +95,17 @@ struct BookOrder {
            set->guesses[static_cast<std::size_t>(b.first)];
   }
 };
-using BookHeap = BestOf<Book, BookOrder>;
 
 }  // namespace
 
-Book makeBook(const GameSet& set, int first, const CoachOptions& options) {
+Book makeBook(const GameSet& set, int first, const SearchOptions& options) {
   Prefix prefix = playPrefix(set, {first});
   Book book{first, std::vector<BookRow>(prefix.pending.size()), prefix.settled};
-  std::vector<std::unique_ptr<GuessRanker>> rankers;
-  for (unsigned worker = 0; worker < std::max(1u, options.threads); ++worker) {
-    rankers.push_back(std::make_unique<GuessRanker>(set, oneThread(options)));
-  }
-  parallelFor(prefix.pending.size(), static_cast<unsigned>(rankers.size()),
-              [&](unsigned worker, std::size_t i) {
-                bookRow(set, *rankers[worker], first, std::move(prefix.pending[i]),
-                        PlayLimit{}, book.rows[i]);
-              });
+  PerThread<GuessRanker> rankers(options.threads, set, oneThread(options));
+  parallelFor(prefix.pending.size(), rankers.size(), [&](unsigned worker, std::size_t i) {
+    bookRow(set, rankers[worker], first, std::move(prefix.pending[i]), PlayLimit{},
+            book.rows[i]);
+  });
   for (const BookRow& row : book.rows) {
     addGames(book.tally, row.second.tally);
   }
@@ -125,35 +114,22 @@ Book makeBook(const GameSet& set, int first, const CoachOptions& options) {
 }
 
 std::vector<Book> rankBooks(const GameSet& set, std::size_t count,
-                            const CoachOptions& options, const Progress& progress) {
+                            const SearchOptions& options, const Progress& progress) {
   // The best first guesses for the assistant first: their books are among
   // the best, and finding those early prunes the rest the most.
-  std::vector<int> order;
-  for (const RankedOpening& opening :
-       rankNextGuesses(set, {}, set.words.size(), {options.threads, options.prune})) {
-    order.push_back(opening.opening.front());
-  }
-  const unsigned threads = std::max(1u, options.threads);
-  std::vector<std::unique_ptr<GuessRanker>> rankers;
-  std::vector<BookHeap> best(threads, BookHeap(count, BookOrder{&set}));
-  for (unsigned worker = 0; worker < threads; ++worker) {
-    rankers.push_back(std::make_unique<GuessRanker>(set, oneThread(options)));
-  }
-  SharedLimit nth;
+  const std::vector<int> order = firstGuessesBestFirst(set, options);
+  PerThread<GuessRanker> rankers(options.threads, set, oneThread(options));
+  PrunedSearch<Book, BookOrder, GuessRanker> search(rankers, count, BookOrder{&set},
+                                                    options, options.books);
   std::atomic<std::size_t> done{0};
-  parallelFor(order.size(), threads, [&](unsigned worker, std::size_t i) {
-    Book book;
-    if (bookWithin(set, *rankers[worker], order[i], nth, book)) {
-      best[worker].offer(std::move(book));
-      if (options.prune && best[worker].full()) {
-        nth.lower(best[worker].worst().tally);
-      }
-    } else if (options.counts != nullptr) {
-      ++options.counts->books;
-    }
+  parallelFor(order.size(), search.threads(), [&](unsigned worker, std::size_t i) {
+    search.tryItem(worker, Book{},
+                   [&](GuessRanker& ranker, const SharedLimit& nth, Book& book) {
+                     return bookWithin(set, ranker, order[i], nth, book);
+                   });
     if (progress) {
       progress(++done, order.size());
     }
   });
-  return BookHeap::merge(best);
+  return search.best();
 }

@@ -27,13 +27,15 @@ struct Book {
 };
 
 // The book of the guess `first`. Each branch is ranked on one thread, so what
-// the search gives up is the same on any number of threads.
-Book makeBook(const GameSet& set, int first, const CoachOptions& options);
+// the search cuts is the same on any number of threads.
+Book makeBook(const GameSet& set, int first, const SearchOptions& options);
 
 // Every list word as the first guess of a book: the `count` best books, best
 // first, ranked as openings are (more games won, then the lower mean, then the
-// byte order of the first guess). `progress` is called after each first guess.
+// byte order of the first guess). Counts the books tried into options.books,
+// and the guesses tried into options.counts. `progress` is called after each
+// first guess.
 std::vector<Book> rankBooks(const GameSet& set, std::size_t count,
-                            const CoachOptions& options, const Progress& progress = {});
+                            const SearchOptions& options, const Progress& progress = {});
 
 #endif  // FIVELETTER_COACH_BOOK_H_

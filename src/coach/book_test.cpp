@@ -108,13 +108,14 @@ struct BooksCase {
 // the rows of its book played to the end.
 void expectEveryBookPlayedToTheEnd(const GameSet& set,
                                    const std::vector<BooksCase>& cases,
-                                   CoachCounts& counts) {
+                                   SearchCounts& books) {
   const std::vector<std::string> all = everyBookSorted(set);
   for (const BooksCase& c : cases) {
     const std::vector<std::string> expected(
         all.begin(), all.begin() + static_cast<long>(std::min(c.count, all.size())));
     std::vector<std::string> ranked;
-    for (const Book& book : rankBooks(set, c.count, {c.threads, c.prune, &counts})) {
+    for (const Book& book :
+         rankBooks(set, c.count, {c.threads, c.prune, nullptr, &books})) {
       ranked.push_back(set.guesses[static_cast<std::size_t>(book.first)] + " " +
                        figures(book.tally));
       EXPECT_EQ(rows(set, book), rows(set, makeBook(set, book.first, {1, false})));
@@ -130,15 +131,15 @@ TEST(Books, PrunedAndUnprunedEqualEveryBookPlayedToTheEnd) {
   // Books lose games and means differ, so both cuts can bite.
   EXPECT_NE(all.front().substr(all.front().size() - 6),
             all.back().substr(all.back().size() - 6));
-  CoachCounts counts;
+  SearchCounts books;
   const std::vector<BooksCase> cases = {{1, 1, true},  {1, 3, true},   {2, 1, true},
                                         {4, 1, true},  {4, 3, true},   {7, 2, true},
                                         {12, 1, true}, {30, 3, true},  {100, 2, true},
                                         {4, 3, false}, {100, 1, false}};
-  expectEveryBookPlayedToTheEnd(set, cases, counts);
-  // The nine pruned searches gave up more than four searches' worth of
-  // first guesses (only pruning gives any up).
-  EXPECT_GT(counts.books.load(), 4 * set.words.size());
+  expectEveryBookPlayedToTheEnd(set, cases, books);
+  // The nine pruned searches cut more than four searches' worth of first
+  // guesses (only pruning cuts any).
+  EXPECT_GT(books.cut.load(), 4 * set.words.size());
 }
 
 TEST(Books, TiesAtTheCutWithAGameNoGuessWins) {
@@ -152,37 +153,38 @@ TEST(Books, TiesAtTheCutWithAGameNoGuessWins) {
   // baste comes first.
   const std::vector<std::string> answers = {"right", "zzzzz"};
   const GameSet set = makeGameSet(clusteredList(), &answers, {}, 2);
-  CoachCounts counts;
+  SearchCounts books;
   const std::vector<BooksCase> cases = {{2, 1, true}, {3, 1, true}, {5, 1, true},
                                         {2, 3, true}, {3, 3, true}, {5, 3, true},
                                         {5, 3, false}};
-  expectEveryBookPlayedToTheEnd(set, cases, counts);
+  expectEveryBookPlayedToTheEnd(set, cases, books);
 }
 
-TEST(Books, PruningGivesUpExactlyAsManyOnOneThread) {
-  // One thread tries the first guesses in a fixed order, so what pruning gives
-  // up is fixed too: a looser bound on the guesses a book has left, or a
+TEST(Books, PruningCutsExactlyAsManyOnOneThread) {
+  // One thread tries the first guesses in a fixed order, so what pruning cuts
+  // is fixed too: a looser bound on the guesses a book has left, or a
   // limit lowered late, changes these counts, though not the books.
   const GameSet set = makeGameSet(clusteredList(), nullptr, {}, 2);
-  CoachCounts counts;
-  rankBooks(set, 4, {1, true, &counts});
-  EXPECT_EQ(counts.books.load(), 60u);
-  EXPECT_EQ(counts.guesses.load(), 16067u);
+  SearchCounts guesses, books;
+  rankBooks(set, 4, {1, true, &guesses, &books});
+  EXPECT_EQ(books.cut.load(), 60u);
+  EXPECT_EQ(books.played + books.cut, set.words.size());
+  EXPECT_EQ(guesses.cut.load(), 16067u);
 }
 
-TEST(Book, GivesUpAsManyOnAnyThreads) {
+TEST(Book, CutsAsManyOnAnyThreads) {
   // Each branch is ranked on one thread, whichever thread takes it.
   const GameSet set = makeGameSet(clusteredList(), nullptr, {}, 2);
-  CoachCounts one;
+  SearchCounts one;
   const std::vector<std::string> expected =
       rows(set, makeBook(set, set.guessId("fight"), {1, true, &one}));
-  ASSERT_GT(one.guesses.load(), 0u);
+  ASSERT_GT(one.cut.load(), 0u);
   for (int run = 0; run < 3; ++run) {  // on every run, however the threads go
     for (const unsigned threads : {2u, 3u, 4u, 8u}) {
-      CoachCounts counts;
+      SearchCounts counts;
       EXPECT_EQ(rows(set, makeBook(set, set.guessId("fight"), {threads, true, &counts})),
                 expected);
-      EXPECT_EQ(counts.guesses.load(), one.guesses.load()) << threads << " threads";
+      EXPECT_EQ(counts.cut.load(), one.cut.load()) << threads << " threads";
     }
   }
 }

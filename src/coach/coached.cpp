@@ -1,11 +1,10 @@
 #include "coach/coached.h"
 
-#include <algorithm>
 #include <atomic>
-#include <memory>
 #include <utility>
 
 #include "gametree/parallel.h"
+#include "gametree/per_thread.h"
 #include "gametree/tree_walk.h"
 
 namespace {
@@ -18,7 +17,7 @@ void coach(GuessRanker& ranker, const Prefix& node, Tally& total, Paths* paths) 
   const int guess = ranker.rank(node, 1).front().guess;
   if (paths != nullptr) {
     for (const std::uint64_t game : node.pending.front().answers) {
-      (*paths)[static_cast<std::size_t>(game & 0xffffffffu)].push_back(guess);
+      (*paths)[answerOf(game)].push_back(guess);
     }
   }
   Tally settled;
@@ -35,8 +34,8 @@ void coach(GuessRanker& ranker, const Prefix& node, Tally& total, Paths* paths) 
 }  // namespace
 
 Tally playCoached(const GameSet& set, const std::vector<int>& opening,
-                  const CoachOptions& options, Paths* paths, const Progress& progress) {
-  const unsigned threads = std::max(1u, options.threads);
+                  const SearchOptions& options, Paths* paths, const Progress& progress) {
+  const unsigned threads = threadsOf(options);
   std::vector<int> start = opening;
   if (start.empty()) {
     GuessRanker ranker(set, options);
@@ -46,15 +45,12 @@ Tally playCoached(const GameSet& set, const std::vector<int>& opening,
   if (paths != nullptr) {
     paths->assign(set.answers.size(), start);
   }
-  std::vector<std::unique_ptr<GuessRanker>> rankers;
-  for (unsigned worker = 0; worker < threads; ++worker) {
-    rankers.push_back(std::make_unique<GuessRanker>(set, oneThread(options)));
-  }
+  PerThread<GuessRanker> rankers(threads, set, oneThread(options));
   std::vector<Tally> tallies(threads);
   std::atomic<std::size_t> done{0};
   const std::size_t branches = prefix.pending.size();
   parallelFor(branches, threads, [&](unsigned worker, std::size_t i) {
-    coach(*rankers[worker], branchPrefix(start, std::move(prefix.pending[i])),
+    coach(rankers[worker], branchPrefix(start, std::move(prefix.pending[i])),
           tallies[worker], paths);
     if (progress) {
       progress(++done, branches);

@@ -19,9 +19,9 @@
 // answer typed is no choice of the coach's and is left out. `progress` is
 // called after each branch of games the first guesses leave open. Each such
 // branch is ranked on one thread, so with `opening` given what the search
-// gives up is the same on any number of threads.
+// cuts is the same on any number of threads. Counts the guesses tried.
 Tally playCoached(const GameSet& set, const std::vector<int>& opening,
-                  const CoachOptions& options,
+                  const SearchOptions& options,
                   std::vector<std::vector<int>>* paths = nullptr,
                   const Progress& progress = {});
 

@@ -82,18 +82,18 @@ TEST(Coached, PrunedAndUnprunedPlayAlike) {
 }
 
 // After an opening, each branch it leaves open is ranked on one thread, so the
-// guesses given up do not depend on how many threads share the branches.
-TEST(Coached, GivesUpAsManyOnAnyThreadsAfterAnOpening) {
+// guesses cut do not depend on how many threads share the branches.
+TEST(Coached, CutsAsManyOnAnyThreadsAfterAnOpening) {
   const GameSet set = makeGameSet(clusteredList(), nullptr, {}, 2);
   const std::vector<int> opening = {set.guessId("fight")};
-  CoachCounts one;
+  SearchCounts one;
   playCoached(set, opening, {1, true, &one});
-  ASSERT_GT(one.guesses.load(), 0u);
+  ASSERT_GT(one.cut.load(), 0u);
   for (int run = 0; run < 3; ++run) {  // on every run, however the threads go
     for (const unsigned threads : {2u, 3u, 4u, 8u}) {
-      CoachCounts counts;
+      SearchCounts counts;
       playCoached(set, opening, {threads, true, &counts});
-      EXPECT_EQ(counts.guesses.load(), one.guesses.load()) << threads << " threads";
+      EXPECT_EQ(counts.cut.load(), one.cut.load()) << threads << " threads";
     }
   }
 }

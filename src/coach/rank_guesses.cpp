@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "coach/shared_limit.h"
-#include "gametree/best_of.h"
 #include "gametree/parallel.h"
+#include "gametree/pruned_search.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ struct ChoiceOrder {
     return choiceBefore(*set, suggestion, a, b);
   }
 };
-using ChoiceHeap = BestOf<Choice, ChoiceOrder>;
 
 // Answers of at most this many games are tried first as the next guess: in a
 // small branch the best guess is most often one of them, and finding a good
@@ -58,17 +56,8 @@ Prefix branchPrefix(const std::vector<int>& opening, Pending branch) {
   return prefix;
 }
 
-CoachOptions oneThread(const CoachOptions& options) {
-  CoachOptions one = options;
-  one.threads = 1;
-  return one;
-}
-
-GuessRanker::GuessRanker(const GameSet& set, const CoachOptions& options)
-    : set_(set), options_(options) {
-  for (unsigned worker = 0; worker < std::max(1u, options.threads); ++worker) {
-    walkers_.emplace_back(set);
-  }
+GuessRanker::GuessRanker(const GameSet& set, const SearchOptions& options)
+    : set_(set), options_(options), walkers_(options.threads, set) {
   int words = 0;
   for (int number : set.guessWord) {
     words = std::max(words, number + 1);
@@ -99,8 +88,7 @@ std::vector<int> GuessRanker::candidates(const Pending& branch, int suggestion) 
   take(suggestion);
   if (branch.answers.size() <= kAnswersFirst) {
     for (const std::uint64_t game : branch.answers) {
-      const auto answer = static_cast<std::size_t>(game & 0xffffffffu);
-      take(guessOfWord_[static_cast<std::size_t>(set_.answerWord[answer])]);
+      take(guessOfWord_[static_cast<std::size_t>(set_.answerWord[answerOf(game)])]);
     }
   }
   for (std::size_t guess = set_.words.size(); guess-- > 0;) {
@@ -109,11 +97,8 @@ std::vector<int> GuessRanker::candidates(const Pending& branch, int suggestion) 
   return order;
 }
 
-// A guess is given up once it has played past the limit, the tighter of
-// `cap` and the worst of the `count` best some thread holds: it can then only
-// rank after all of those (see PlayLimit), so it could not be among the
-// `count` best. A guess that plays exactly as well as the worst is played to
-// the end, so that ties are ranked exactly.
+// A guess is cut once it has played past the tighter of `cap` and the limit
+// of the search (see PrunedSearch): it could not be among the `count` best.
 std::vector<Choice> GuessRanker::rank(const Prefix& branch, std::size_t count,
                                       PlayLimit cap) {
   if (!options_.prune) {
@@ -127,24 +112,14 @@ std::vector<Choice> GuessRanker::rank(const Prefix& branch, std::size_t count,
   }
   const int suggestion = suggestionIn(branch.pending.front());
   const std::vector<int> order = candidates(branch.pending.front(), suggestion);
-  SharedLimit limit(cap);
-  std::vector<ChoiceHeap> best(walkers_.size(),
-                               ChoiceHeap(count, ChoiceOrder{&set_, suggestion}));
-  parallelFor(order.size(), static_cast<unsigned>(walkers_.size()),
-              [&](unsigned worker, std::size_t i) {
-                Choice choice{order[i], Tally{}};
-                if (!walkers_[worker].playWithin(branch, choice.guess, choice.tally,
-                                                 limit.get())) {
-                  if (options_.counts != nullptr) {
-                    ++options_.counts->guesses;
-                  }
-                  return;
-                }
-                ChoiceHeap& heap = best[worker];
-                heap.offer(std::move(choice));
-                if (options_.prune && heap.full()) {
-                  limit.lower(heap.worst().tally);
-                }
-              });
-  return ChoiceHeap::merge(best);
+  PrunedSearch<Choice, ChoiceOrder, TreeWalker> search(
+      walkers_, count, ChoiceOrder{&set_, suggestion}, options_, options_.counts, cap);
+  parallelFor(order.size(), search.threads(), [&](unsigned worker, std::size_t i) {
+    search.tryItem(worker, Choice{order[i], Tally{}},
+                   [&](TreeWalker& walker, const SharedLimit& limit, Choice& choice) {
+                     return walker.playWithin(branch, choice.guess, choice.tally,
+                                              limit.get());
+                   });
+  });
+  return search.best();
 }

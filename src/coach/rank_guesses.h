@@ -3,11 +3,12 @@
 #ifndef FIVELETTER_COACH_RANK_GUESSES_H_
 #define FIVELETTER_COACH_RANK_GUESSES_H_
 
-#include <atomic>
 #include <cstddef>
 #include <vector>
 
 #include "gametree/game_set.h"
+#include "gametree/per_thread.h"
+#include "gametree/search_options.h"
 #include "gametree/tally.h"
 #include "gametree/tree_walk.h"
 
@@ -29,26 +30,10 @@ void addGames(Tally& total, const Tally& part);
 // A prefix that holds `branch` alone, after the guesses of `opening`.
 Prefix branchPrefix(const std::vector<int>& opening, Pending branch);
 
-// How many guesses and books a search gave up before playing them to the end.
-struct CoachCounts {
-  std::atomic<std::size_t> guesses{0};
-  std::atomic<std::size_t> books{0};
-};
-
-struct CoachOptions {
-  unsigned threads = 1;
-  // Gives up guesses (and books) that can no longer be among the best; off,
-  // every one is played to the end, which tests compare against.
-  bool prune = true;
-  CoachCounts* counts = nullptr;  // where to count them, when set
-};
-
-// The same options on one thread.
-CoachOptions oneThread(const CoachOptions& options);
-
+// Ranks guesses on the threads of its options, and counts the guesses tried.
 class GuessRanker {
  public:
-  GuessRanker(const GameSet& set, const CoachOptions& options);
+  GuessRanker(const GameSet& set, const SearchOptions& options);
 
   // Every list word as the next guess in the games of `branch`, a prefix of
   // one pending branch and no settled games: the `count` best, best first.
@@ -63,8 +48,8 @@ class GuessRanker {
   std::vector<int> candidates(const Pending& branch, int suggestion) const;
 
   const GameSet& set_;
-  CoachOptions options_;
-  std::vector<TreeWalker> walkers_;
+  SearchOptions options_;
+  PerThread<TreeWalker> walkers_;
   std::vector<int> guessOfWord_;  // the first guess of each word number, or -1
 };
 

@@ -71,7 +71,7 @@ TEST(GuessRanker, TwoGuessesDeepOnTheTinyList) {
       "light 0 0 1 1 1 1 2 18", "might 0 0 1 1 1 1 2 18", "sight 0 0 1 1 1 1 2 18",
       "crane 0 0 0 1 1 1 3 15", "tight 0 0 0 1 1 1 3 15"};
   for (const bool prune : {true, false}) {
-    GuessRanker ranker(set, CoachOptions{2, prune});
+    GuessRanker ranker(set, SearchOptions{2, prune});
     EXPECT_EQ(lines(set, ranker.rank(games, 99)), expected) << "prune " << prune;
   }
   EXPECT_EQ(lines(set, oneByOne(set, games)), expected);
@@ -86,7 +86,7 @@ TEST(GuessRanker, OneWordLiveStillBreaksTiesByTheSuggestion) {
   const Prefix games = after(set, {"crane", "flwmb"}, {"33333", "13333"});
   EXPECT_EQ(suggestionIn(games.pending.front()), set.guessId("fight"));
   for (const bool prune : {true, false}) {
-    GuessRanker ranker(set, CoachOptions{1, prune});
+    GuessRanker ranker(set, SearchOptions{1, prune});
     EXPECT_EQ(
         lines(set, ranker.rank(games, 2)),
         (std::vector<std::string>{"fight 0 0 0 0 0 0 1 0", "bight 0 0 0 0 0 0 1 0"}))
@@ -130,7 +130,7 @@ const GameSet* ClusteredRankTest::set_;
 std::vector<Prefix>* ClusteredRankTest::branches_;
 
 TEST_F(ClusteredRankTest, PrunedAndUnprunedEqualEveryWordPlayedToTheEnd) {
-  CoachCounts pruned, unpruned;
+  SearchCounts pruned, unpruned;
   std::size_t lossesDiffer = 0, meansDiffer = 0;
   for (const Prefix& branch : *branches_) {
     const std::vector<Choice> played = oneByOne(*set_, branch);
@@ -144,7 +144,7 @@ TEST_F(ClusteredRankTest, PrunedAndUnprunedEqualEveryWordPlayedToTheEnd) {
       for (const unsigned threads : {1u, 3u}) {
         for (const bool prune : {true, false}) {
           GuessRanker ranker(*set_,
-                             CoachOptions{threads, prune, prune ? &pruned : &unpruned});
+                             SearchOptions{threads, prune, prune ? &pruned : &unpruned});
           EXPECT_EQ(lines(*set_, ranker.rank(branch, count)), expected)
               << count << " best, " << threads << " threads, prune " << prune;
         }
@@ -155,17 +155,17 @@ TEST_F(ClusteredRankTest, PrunedAndUnprunedEqualEveryWordPlayedToTheEnd) {
   // two lose alike but take more guesses.
   EXPECT_GT(lossesDiffer, 0u);
   EXPECT_GT(meansDiffer, 0u);
-  // The six pruned rankings of each branch gave up more than half of the
+  // The six pruned rankings of each branch cut more than half of the
   // words they tried; unpruned, every word is played to the end.
-  EXPECT_GT(pruned.guesses.load(), branches_->size() * set_->words.size() * 3);
-  EXPECT_EQ(unpruned.guesses.load(), 0u);
+  EXPECT_GT(pruned.cut.load(), branches_->size() * set_->words.size() * 3);
+  EXPECT_EQ(unpruned.cut.load(), 0u);
 }
 
-TEST(GuessRanker, PruningGivesUpExactlyAsManyOnOneThread) {
+TEST(GuessRanker, PruningCutsExactlyAsManyOnOneThread) {
   // One thread tries the words in a fixed order: the suggestion first, then
   // in a branch of at most 64 games its answers, which most often hold the
-  // best guess and so tighten the limit early, then the rest. What is given
-  // up is then fixed too, for a branch of exactly 64 games as for one of 68,
+  // best guess and so tighten the limit early, then the rest. What is cut
+  // is then fixed too, for a branch of exactly 64 games as for one of 68,
   // whose answers are not tried first: trying them first or not changes
   // these counts, though not the ranking.
   const FiveWords list = clusteredList();
@@ -177,7 +177,7 @@ TEST(GuessRanker, PruningGivesUpExactlyAsManyOnOneThread) {
   }
   const struct {
     std::size_t games;
-    std::size_t givenUp;
+    std::size_t cut;
   } cases[] = {{64, 51}, {68, 58}};
   for (const auto& c : cases) {
     const std::vector<std::string> answers(all.begin(),
@@ -185,18 +185,19 @@ TEST(GuessRanker, PruningGivesUpExactlyAsManyOnOneThread) {
     const GameSet set = makeGameSet(list, &answers, {}, 2);
     const Prefix games = playPrefix(set, {});
     ASSERT_EQ(games.pending.front().answers.size(), c.games);
-    CoachCounts counts;
-    GuessRanker ranker(set, CoachOptions{1, true, &counts});
+    SearchCounts counts;
+    GuessRanker ranker(set, SearchOptions{1, true, &counts});
     const std::vector<Choice> played = oneByOne(set, games);
     EXPECT_EQ(lines(set, ranker.rank(games, 3)),
               lines(set, std::vector<Choice>(played.begin(), played.begin() + 3)));
-    EXPECT_EQ(counts.guesses.load(), c.givenUp) << c.games << " games";
+    EXPECT_EQ(counts.cut.load(), c.cut) << c.games << " games";
+    EXPECT_EQ(counts.played + counts.cut, set.words.size()) << c.games << " games";
   }
 }
 
 TEST_F(ClusteredRankTest, ACapKeepsOnlyTheWordsWithinIt) {
   // The cap of a book: a word counts only when it plays within it.
-  GuessRanker ranker(*set_, CoachOptions{2, true});
+  GuessRanker ranker(*set_, SearchOptions{2, true});
   for (const Prefix& branch : *branches_) {
     const std::vector<Choice> all = oneByOne(*set_, branch);
     const Tally& best = all.front().tally;

@@ -4,34 +4,15 @@
 #define FIVELETTER_GAMETREE_RANK_OPENINGS_H_
 
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include "gametree/game_set.h"
+#include "gametree/search_options.h"
 #include "gametree/tally.h"
 
 struct RankedOpening {
   std::vector<int> opening;  // guess numbers of the GameSet
   Tally tally;
-};
-
-// Called with the items of a search done so far and their number, from any
-// thread.
-using Progress = std::function<void(std::size_t done, std::size_t total)>;
-
-struct SearchOptions {
-  unsigned threads = 1;  // 0 is taken as 1
-  // Stops playing an opening once it has lost more games than the worst of
-  // the best found so far. It cannot change the result; off, every opening is
-  // played to the end, which tests compare against.
-  bool prune = true;
-};
-
-// How many openings a search tried: played to the end, or cut, stopped once
-// they had lost too many games to rank among the best.
-struct SearchCounts {
-  std::size_t played = 0;
-  std::size_t cut = 0;
 };
 
 // Whether `a` ranks before `b`: more games won, then the lower mean (fewer
@@ -41,21 +22,23 @@ bool ranksBefore(const GameSet& set, const RankedOpening& a, const RankedOpening
 
 // Every list word tried as the next guess after `opening` (which may be
 // empty, and is at most kTurns - 1 guesses long): the `count` best, best
-// first, or all of them when there are fewer. Adds to `counts`, when given,
-// the openings it tried.
+// first, or all of them when there are fewer. Counts the openings it tried.
 std::vector<RankedOpening> rankNextGuesses(const GameSet& set,
                                            const std::vector<int>& opening,
                                            std::size_t count,
-                                           const SearchOptions& options,
-                                           SearchCounts* counts = nullptr);
+                                           const SearchOptions& options);
+
+// Every list word as the first guess, the best first: the order in which the
+// searches over first guesses try them, so that the best are found early.
+// Counts nothing.
+std::vector<int> firstGuessesBestFirst(const GameSet& set, const SearchOptions& options);
 
 // Every ordered pair of list words as an opening: the `count` best, best
 // first, or all of them when there are fewer. The same order as ranking each
-// pair one by one. Adds to `counts`, when given, the pairs it tried.
-// `progress` is called after each first guess.
+// pair one by one. Counts the pairs it tried. `progress` is called after each
+// first guess.
 std::vector<RankedOpening> rankPairs(const GameSet& set, std::size_t count,
                                      const SearchOptions& options,
-                                     SearchCounts* counts = nullptr,
                                      const Progress& progress = {});
 
 #endif  // FIVELETTER_GAMETREE_RANK_OPENINGS_H_

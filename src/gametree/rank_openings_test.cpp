@@ -138,7 +138,7 @@ TEST_F(SearchTest, PairsInTheOrderOfPlayingEachToTheEnd) {
     for (unsigned threads : {1u, 2u, 3u, 16u}) {
       for (bool prune : {true, false}) {
         SearchCounts counts;
-        EXPECT_EQ(rows(*set_, rankPairs(*set_, count, {threads, prune}, &counts)).text,
+        EXPECT_EQ(rows(*set_, rankPairs(*set_, count, {threads, prune, &counts})).text,
                   firstRows(pairs_->text, count))
             << count << " rows, " << threads << " threads, prune " << prune;
         EXPECT_EQ(counts.played + counts.cut, all);
@@ -159,8 +159,8 @@ TEST_F(SearchTest, NextGuessesInTheOrderOfPlayingEachToTheEnd) {
       for (unsigned threads : {0u, 1u, 2u, 3u, 16u}) {  // 0 is taken as 1
         for (bool prune : {true, false}) {
           SearchCounts counts;
-          EXPECT_EQ(rows(*set_, rankNextGuesses(*set_, c.opening, count, {threads, prune},
-                                                &counts))
+          EXPECT_EQ(rows(*set_, rankNextGuesses(*set_, c.opening, count,
+                                                {threads, prune, &counts}))
                         .text,
                     firstRows(c.expected->text, count))
               << c.opening.size() << "-guess opening, " << count << " rows, " << threads
@@ -174,35 +174,36 @@ TEST_F(SearchTest, NextGuessesInTheOrderOfPlayingEachToTheEnd) {
 
 // Pruning must cut: switched off or loosened, every search above still
 // gives the right order, only slower. On one thread the search is the same
-// every run: it plays 47 of the 2304 pairs to the end and cuts the rest; with
-// the loss limit one game looser it would play 98.
-TEST_F(SearchTest, PruningCutsAtLeast96InEvery100Pairs) {
+// every run: it plays 40 of the 2304 pairs to the end and cuts the rest; with
+// the limit one game looser it would play 86.
+TEST_F(SearchTest, PruningCutsAtLeast97InEvery100Pairs) {
   SearchCounts pruned, unpruned;
-  rankPairs(*set_, 10, {1, true}, &pruned);
-  rankPairs(*set_, 10, {1, false}, &unpruned);
+  rankPairs(*set_, 10, {1, true, &pruned});
+  rankPairs(*set_, 10, {1, false, &unpruned});
   EXPECT_EQ(unpruned.cut, 0u);
-  EXPECT_GE(pruned.cut * 100, (pruned.played + pruned.cut) * 96)
+  EXPECT_GE(pruned.cut * 100, (pruned.played + pruned.cut) * 97)
       << pruned.cut << " cut, " << pruned.played << " played";
 }
 
 // On one thread the search is the same every run, so its counts are pinned: any looser
-// limit, or one lowered later, plays more openings to the end. With pruning off it cuts
-// none. A second search adds its counts to those of the first.
+// limit, one lowered later, or one that cuts by games lost alone and not then by
+// guesses, plays more openings to the end. With pruning off it cuts none. A second
+// search adds its counts to those of the first.
 TEST_F(SearchTest, PruningCutsExactlyAsManyOnOneThread) {
   const struct {
     bool pairs;
     std::vector<int> opening;  // before the next guess, when not pairs
     std::size_t count, played, cut;
-  } cases[] = {{true, {}, 5, 38, 2266},
-               {true, {}, 10, 47, 2257},
-               {false, {}, 10, 15, 33},
-               {false, {kOpening}, 12, 20, 28}};
+  } cases[] = {{true, {}, 5, 21, 2283},
+               {true, {}, 10, 40, 2264},
+               {false, {}, 10, 14, 34},
+               {false, {kOpening}, 12, 19, 29}};
   for (const auto& c : cases) {
     const auto search = [&](bool prune, SearchCounts& counts) {
       if (c.pairs) {
-        rankPairs(*set_, c.count, {1, prune}, &counts);
+        rankPairs(*set_, c.count, {1, prune, &counts});
       } else {
-        rankNextGuesses(*set_, c.opening, c.count, {1, prune}, &counts);
+        rankNextGuesses(*set_, c.opening, c.count, {1, prune, &counts});
       }
     };
     SearchCounts pruned, unpruned;
@@ -223,12 +224,11 @@ TEST_F(SearchTest, PairsProgressCountsEachFirstGuessOnce) {
   for (unsigned threads : {1u, 3u}) {
     std::mutex mutex;
     std::vector<std::size_t> done;
-    rankPairs(*set_, 5, {threads, true}, nullptr,
-              [&](std::size_t items, std::size_t total) {
-                const std::lock_guard<std::mutex> lock(mutex);
-                EXPECT_EQ(total, words());
-                done.push_back(items);
-              });
+    rankPairs(*set_, 5, {threads, true}, [&](std::size_t items, std::size_t total) {
+      const std::lock_guard<std::mutex> lock(mutex);
+      EXPECT_EQ(total, words());
+      done.push_back(items);
+    });
     std::sort(done.begin(), done.end());
     std::vector<std::size_t> expected(words());
     for (std::size_t i = 0; i < expected.size(); ++i) {

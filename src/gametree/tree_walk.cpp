@@ -6,12 +6,6 @@
 
 namespace {
 
-constexpr std::uint64_t kAnswerBits = 0xffffffffu;
-
-std::size_t answerOf(std::uint64_t keyed) {
-  return static_cast<std::size_t>(keyed & kAnswerBits);
-}
-
 // Builds `own`, a universe of the members of `live` only, and sets `all` to
 // every member of it; `ids` is scratch space.
 void ownUniverse(const GameSet& set, const Universe& universe, const Block* live,
@@ -106,8 +100,8 @@ void TreeWalker::start(const Prefix& prefix, int guess, Tally& tally, PlayLimit 
   }
 }
 
-bool TreeWalker::playNext(const Prefix& prefix, int guess, Tally& tally, int lossLimit) {
-  return playWithin(prefix, guess, tally, {lossLimit, LLONG_MAX});
+void TreeWalker::playNext(const Prefix& prefix, int guess, Tally& tally) {
+  playWithin(prefix, guess, tally, PlayLimit{});
 }
 
 bool TreeWalker::playWithin(const Prefix& prefix, int guess, Tally& tally,

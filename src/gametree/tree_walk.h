@@ -5,6 +5,7 @@
 
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,12 @@ struct Pending {
   std::vector<std::uint64_t> answers;  // answer numbers in the low 32 bits
   int turn;                            // guesses typed so far
 };
+
+// The answer number of a game of Pending::answers, or of one keyed by its
+// colouring above it.
+inline std::size_t answerOf(std::uint64_t game) {
+  return static_cast<std::size_t>(game & 0xffffffffu);
+}
 
 // Every game after the guesses of `opening`: the games that ended during it
 // and the branches still going, the biggest first.
@@ -51,10 +58,10 @@ class TreeWalker {
   // Plays `guess` next in every game still going after `prefix`, then the
   // assistant's suggestions, and counts every game into `tally` as the game
   // counts it: won in n when the nth guess typed is the answer, lost when no
-  // word is left or kTurns guesses pass without it. Returns false, with
-  // `tally` incomplete, as soon as more than `lossLimit` games are lost.
-  bool playNext(const Prefix& prefix, int guess, Tally& tally, int lossLimit = INT_MAX);
-  // The same, but returns false as soon as the games go past `limit`.
+  // word is left or kTurns guesses pass without it.
+  void playNext(const Prefix& prefix, int guess, Tally& tally);
+  // The same, but returns false, with `tally` incomplete, as soon as the
+  // games go past `limit`.
   bool playWithin(const Prefix& prefix, int guess, Tally& tally, PlayLimit limit);
 
   // Plays the whole opening (at least one guess) into `tally`.

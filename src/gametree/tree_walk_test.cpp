@@ -268,10 +268,6 @@ TEST(TreeWalker, HasNothingToPlayAfterAnOpeningThatEndsEveryGame) {
     Tally tally;
     EXPECT_EQ(walker.playWithin(afterCrane, sight, tally, c.limit), c.within)
         << c.limit.lost << " " << c.limit.guesses;
-    if (c.limit.guesses == LLONG_MAX) {
-      EXPECT_EQ(walker.playNext(afterCrane, sight, tally, c.limit.lost), c.within)
-          << c.limit.lost;
-    }
     if (c.within) {
       EXPECT_EQ(tally.wonIn, afterCrane.settled.wonIn);
       EXPECT_EQ(tally.lost, 1);

@@ -7,6 +7,7 @@
 #include "coach/coached.h"
 #include "coach/games_after.h"
 #include "coach/rank_guesses.h"
+#include "playthrough/playthrough_tool.h"
 #include "playthrough/print_table.h"
 #include "playthrough/progress_line.h"
 
@@ -16,14 +17,6 @@ using Mode = PlaythroughRequest::Mode;
 
 const std::string& word(const GameSet& set, int guess) {
   return set.guesses[static_cast<std::size_t>(guess)];
-}
-
-std::string joined(const std::vector<std::string>& parts) {
-  std::string text;
-  for (const std::string& part : parts) {
-    text += (text.empty() ? "" : ",") + part;
-  }
-  return text;
 }
 
 std::string bookName(const GameSet& set, int first) {
@@ -43,7 +36,7 @@ void printBook(const GameSet& set, const Book& book, std::ostream& out) {
 }
 
 void printBooks(const PlaythroughRequest& request, const GameSet& set,
-                const CoachOptions& options, bool progress, std::ostream& out,
+                const SearchOptions& options, bool progress, std::ostream& out,
                 std::ostream& err) {
   std::vector<Book> books;
   {
@@ -57,7 +50,7 @@ void printBooks(const PlaythroughRequest& request, const GameSet& set,
 }
 
 void printCoached(const PlaythroughRequest& request, const GameSet& set,
-                  const CoachOptions& options, bool progress, std::ostream& out,
+                  const SearchOptions& options, bool progress, std::ostream& out,
                   std::ostream& err) {
   const Opening opening = request.openings.empty() ? Opening{} : request.openings[0];
   Tally tally;
@@ -78,19 +71,18 @@ std::vector<std::uint8_t> colouringKeys(const std::vector<std::string>& colours)
 }
 
 int printCoach(const PlaythroughRequest& request, const GameSet& set,
-               const CoachOptions& options, std::ostream& out, std::ostream& err) {
+               const SearchOptions& options, std::ostream& out, std::ostream& err) {
   const Opening& opening = request.openings[0];
   // All green: that guess was the answer, and the game is over.
   for (std::size_t i = 0; i < opening.size(); ++i) {
     if (request.colours[i] == "11111") {
-      err << "tools/playthrough: " << opening[i]
-          << " coloured 11111 was the answer: the game is won\n";
+      err << kTool << opening[i] << " coloured 11111 was the answer: the game is won\n";
       return 1;
     }
   }
   Prefix games;
   if (!gamesAfter(set, set.guessIds(opening), colouringKeys(request.colours), games)) {
-    err << "tools/playthrough: no answer gives " << joined(opening) << " the colours "
+    err << kTool << "no answer gives " << joined(opening) << " the colours "
         << joined(request.colours) << "\n";
     return 1;
   }
@@ -109,9 +101,9 @@ bool isCoachRequest(const PlaythroughRequest& request) {
          request.mode == Mode::kCoached || !request.colours.empty();
 }
 
-int runCoach(const PlaythroughRequest& request, const GameSet& set, unsigned threads,
-             bool progress, std::ostream& out, std::ostream& err, CoachCounts* counts) {
-  const CoachOptions options{threads, true, counts};
+int runCoach(const PlaythroughRequest& request, const GameSet& set,
+             const SearchOptions& options, bool progress, std::ostream& out,
+             std::ostream& err) {
   switch (request.mode) {
     case Mode::kBook:
       printBook(set, makeBook(set, set.guessId(request.first), options), out);

@@ -6,21 +6,21 @@
 
 #include <ostream>
 
-#include "coach/rank_guesses.h"
 #include "gametree/game_set.h"
+#include "gametree/search_options.h"
 #include "playthrough/playthrough_arguments.h"
 
 // Whether `request` is the coach's to carry out: --book, --books, --coached,
 // or --rank with --colours.
 bool isCoachRequest(const PlaythroughRequest& request);
 
-// Carries out such a request over `set` on `threads` threads and prints its
-// tables to `out`. Returns the exit status: 0, or 1 when no answer gives the
-// colours asked about or they say the game is already won, which it says on
-// `err`. `progress` says whether --books and --coached show their progress on
-// `err`. Counts into `counts`, when given, the guesses and books given up.
-int runCoach(const PlaythroughRequest& request, const GameSet& set, unsigned threads,
-             bool progress, std::ostream& out, std::ostream& err,
-             CoachCounts* counts = nullptr);
+// Carries out such a request over `set`, its searches run with `options`,
+// and prints its tables to `out`. Returns the exit status: 0, or 1 when no
+// answer gives the colours asked about or they say the game is already won,
+// which it says on `err`. `progress` says whether --books and --coached show
+// their progress on `err`.
+int runCoach(const PlaythroughRequest& request, const GameSet& set,
+             const SearchOptions& options, bool progress, std::ostream& out,
+             std::ostream& err);
 
 #endif  // FIVELETTER_PLAYTHROUGH_COACH_TOOL_H_

@@ -35,7 +35,7 @@ Ran run(const Args& args, const FiveWords& ordered,
   std::string error;
   EXPECT_TRUE(parseArguments(args, request, error)) << error;
   std::ostringstream out, err;
-  const int status = runPlaythrough(request, ordered, answers, 3, out, err);
+  const int status = runPlaythrough(request, ordered, answers, {3}, false, out, err);
   return {status, out.str(), err.str()};
 }
 

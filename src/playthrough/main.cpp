@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "playthrough/playthrough_tool.h"
+#include "playthrough/progress_line.h"
 #include "words/read_five_words.h"
 
 int main(int argc, char** argv) {
   return playthroughMain(std::vector<std::string>(argv + 1, argv + argc), kWordListName,
-                         std::cout, std::cerr);
+                         std::cout, std::cerr, standardErrorIsTerminal());
 }

@@ -1,7 +1,5 @@
 #include "playthrough/playthrough_tool.h"
 
-#include <iostream>
-
 #include "gametree/game_set.h"
 #include "gametree/parallel.h"
 #include "gametree/rank_openings.h"
@@ -19,16 +17,12 @@ namespace {
 
 using Mode = PlaythroughRequest::Mode;
 
-// Starts every message of the tool's own, so that it is told from the
-// assistant's messages about the word list.
-constexpr const char* kTool = "tools/playthrough: ";
-
 std::string named(const GameSet& set, const std::vector<int>& opening) {
-  std::string name;
+  std::vector<std::string> words;
   for (int guess : opening) {
-    name += (name.empty() ? "" : ",") + set.guesses[static_cast<std::size_t>(guess)];
+    words.push_back(set.guesses[static_cast<std::size_t>(guess)]);
   }
-  return name;
+  return joined(words);
 }
 
 std::vector<std::string> everyGuess(const PlaythroughRequest& request) {
@@ -43,16 +37,15 @@ std::vector<std::string> everyGuess(const PlaythroughRequest& request) {
 }
 
 std::vector<RankedOpening> ranked(const PlaythroughRequest& request, const GameSet& set,
-                                  unsigned threads, bool progress, std::ostream& err,
-                                  SearchCounts* counts) {
+                                  const SearchOptions& options, bool progress,
+                                  std::ostream& err) {
   if (request.mode == Mode::kPairs) {
     ProgressLine line(err, progress);
-    return rankPairs(set, request.count, {threads, true}, counts, line.callback());
+    return rankPairs(set, request.count, options, line.callback());
   }
-  const SearchOptions options{threads, true};
   const Opening none;
   const Opening& opening = request.openings.empty() ? none : request.openings[0];
-  return rankNextGuesses(set, set.guessIds(opening), request.count, options, counts);
+  return rankNextGuesses(set, set.guessIds(opening), request.count, options);
 }
 
 // Loads and orders the list; false, after the assistant's own message, when
@@ -86,18 +79,17 @@ int loadAnswers(const std::string& path, std::vector<std::string>& answers,
 }  // namespace
 
 int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
-                   const std::vector<std::string>* answers, unsigned threads,
-                   std::ostream& out, std::ostream& err, PlaythroughCounts* counts) {
+                   const std::vector<std::string>* answers, const SearchOptions& options,
+                   bool progress, std::ostream& out, std::ostream& err) {
   if (request.mode == Mode::kOptimal) {
     // The exact search is read from the command line but not run here yet.
     err << kTool << "--optimal: this tool does not run the exact search yet\n";
     return 1;
   }
-  const GameSet set = makeGameSet(ordered, answers, everyGuess(request), threads);
-  const bool progress = &err == &std::cerr && standardErrorIsTerminal();
+  const GameSet set =
+      makeGameSet(ordered, answers, everyGuess(request), threadsOf(options));
   if (isCoachRequest(request)) {
-    return runCoach(request, set, threads, progress, out, err,
-                    counts == nullptr ? nullptr : &counts->coach);
+    return runCoach(request, set, options, progress, out, err);
   }
   printTableHeader(out);
   if (request.mode == Mode::kRows) {
@@ -110,16 +102,14 @@ int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
     }
     return 0;
   }
-  for (const RankedOpening& opening :
-       ranked(request, set, threads, progress, err,
-              counts == nullptr ? nullptr : &counts->openings)) {
+  for (const RankedOpening& opening : ranked(request, set, options, progress, err)) {
     printRow(out, named(set, opening.opening), opening.tally);
   }
   return 0;
 }
 
 int playthroughMain(const std::vector<std::string>& args, const std::string& listPath,
-                    std::ostream& out, std::ostream& err) {
+                    std::ostream& out, std::ostream& err, bool progress) {
   PlaythroughRequest request;
   std::string error;
   if (!parseArguments(args, request, error)) {
@@ -143,5 +133,5 @@ int playthroughMain(const std::vector<std::string>& args, const std::string& lis
   }
   return runPlaythrough(request, ordered,
                         request.answersPath.empty() ? nullptr : &answers,
-                        machineThreads(), out, err);
+                        SearchOptions{machineThreads()}, progress, out, err);
 }

@@ -7,37 +7,33 @@
 #include <string>
 #include <vector>
 
-#include "coach/rank_guesses.h"
-#include "gametree/rank_openings.h"
+#include "gametree/search_options.h"
 #include "playthrough/playthrough_arguments.h"
 #include "words/five_words.h"
 
-// How many openings the tool's searches played and cut (--pairs, --rank), and
-// how many guesses and books the book and the coach gave up.
-struct PlaythroughCounts {
-  SearchCounts openings;
-  CoachCounts coach;
-};
+// Starts every message of the tool's own, so that it is told from the
+// assistant's messages about the word list.
+inline constexpr const char* kTool = "tools/playthrough: ";
 
 // Carries out `request` (not kHelp) over `ordered`, a table loaded and
 // ordered as at start-up, with `answers` as the answers, or the live words of
-// the table when it is null, on `threads` threads. Prints the Markdown tables
-// to `out`, and returns the exit status: 0, or 1 when no answer gives the
-// colours asked about or they say the game is already won, which it says on
-// `err`. Progress, where a search shows it, goes to `err` only when that is
-// standard error on a terminal.
-// Adds to `counts`, when given, what the searches tried.
+// the table when it is null; its searches run with `options`. Prints the
+// Markdown tables to `out`, and returns the exit status: 0, or 1 when no
+// answer gives the colours asked about or they say the game is already won,
+// which it says on `err`. When `progress`, the searches that show their
+// progress (--pairs, --books, --coached) show it on `err`.
 int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
-                   const std::vector<std::string>* answers, unsigned threads,
-                   std::ostream& out, std::ostream& err,
-                   PlaythroughCounts* counts = nullptr);
+                   const std::vector<std::string>* answers, const SearchOptions& options,
+                   bool progress, std::ostream& out, std::ostream& err);
 
 // The whole tool on its arguments (without the program name), with the word
-// list at `listPath`: returns the exit status. 0 when the table was printed
-// (or the usage, for --help, to `out`); 1 when the list or the answers file
-// cannot be read or holds no word; 2 for a bad argument or a bad line of the
-// answers file. Every message goes to `err`.
+// list at `listPath`, on every core: returns the exit status. 0 when the
+// table was printed (or the usage, for --help, to `out`); 1 when the list or
+// the answers file cannot be read or holds no word; 2 for a bad argument or a
+// bad line of the answers file. Every message goes to `err`, and so does the
+// progress when `progress` (the program's own main passes whether standard
+// error is a terminal).
 int playthroughMain(const std::vector<std::string>& args, const std::string& listPath,
-                    std::ostream& out, std::ostream& err);
+                    std::ostream& out, std::ostream& err, bool progress);
 
 #endif  // FIVELETTER_PLAYTHROUGH_PLAYTHROUGH_TOOL_H_

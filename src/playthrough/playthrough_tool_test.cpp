@@ -26,7 +26,7 @@ std::string run(const Args& args, const std::vector<std::string>* answers = null
   std::string error;
   EXPECT_TRUE(parseArguments(args, request, error)) << error;
   std::ostringstream out, err;
-  EXPECT_EQ(runPlaythrough(request, tinyList(), answers, 3, out, err), 0);
+  EXPECT_EQ(runPlaythrough(request, tinyList(), answers, {3}, false, out, err), 0);
   EXPECT_EQ(err.str(), "");
   return out.str();
 }
@@ -77,31 +77,33 @@ TEST(Playthrough, PlaysOnlyTheAnswersGiven) {
 }
 
 // Every search of the tool prunes: on a list where guesses lose games, each
-// gives some openings, guesses or books up before playing them to the end.
-// Pruning switched off would only make the tool slower, so only the counts
-// show it.
+// cuts some openings or guesses, and --books some books too, before playing
+// them to the end. Pruning switched off would only make the tool slower, so
+// only the counts show it.
 TEST(Playthrough, EverySearchPrunes) {
   const struct {
     Args args;
-    bool coach;  // counted by the book and the coach, not by the openings
+    bool books;  // it ranks books, which are counted apart
   } cases[] = {{{"--rank", "3"}, false},
                {{"--rank", "3", "fight"}, false},
                {{"--pairs", "3"}, false},
-               {{"--book", "fight"}, true},
+               {{"--book", "fight"}, false},
                {{"--books", "2"}, true},
-               {{"--coached", "fight"}, true},
-               {{"--rank", "3", "crane", "--colours", "33333"}, true}};
+               {{"--coached", "fight"}, false},
+               {{"--rank", "3", "crane", "--colours", "33333"}, false}};
   for (const auto& c : cases) {
     PlaythroughRequest request;
     std::string error;
     ASSERT_TRUE(parseArguments(c.args, request, error)) << error;
     std::ostringstream out, err;
-    PlaythroughCounts counts;
-    EXPECT_EQ(runPlaythrough(request, clusteredList(), nullptr, 2, out, err, &counts), 0);
-    const std::size_t cut =
-        counts.openings.cut + counts.coach.guesses + counts.coach.books;
-    EXPECT_GT(cut, 0u) << c.args[0] << " " << c.args[1];
-    EXPECT_EQ(counts.openings.played > 0, !c.coach) << c.args[0] << " " << c.args[1];
+    SearchCounts guesses, books;
+    EXPECT_EQ(runPlaythrough(request, clusteredList(), nullptr,
+                             {2, true, &guesses, &books}, false, out, err),
+              0);
+    EXPECT_GT(guesses.played.load(), 0u) << c.args[0] << " " << c.args[1];
+    EXPECT_GT(guesses.cut.load(), 0u) << c.args[0] << " " << c.args[1];
+    EXPECT_EQ(books.cut.load() > 0, c.books) << c.args[0] << " " << c.args[1];
+    EXPECT_EQ(books.played.load() > 0, c.books) << c.args[0] << " " << c.args[1];
   }
 }
 
@@ -114,9 +116,9 @@ class PlaythroughMainTest : public testing::Test {
   static void write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
   }
-  int run(const Args& args) {
+  int run(const Args& args, bool progress = false) {
     std::ostringstream out, err;
-    const int status = playthroughMain(args, list_, out, err);
+    const int status = playthroughMain(args, list_, out, err, progress);
     out_ = out.str();
     err_ = err.str();
     return status;
@@ -132,6 +134,36 @@ TEST_F(PlaythroughMainTest, PrintsTheTable) {
   EXPECT_EQ(out_,
             std::string(kHeader) + "| tight | 1 | 2 | 1 | 1 | 1 | 1 | 1 | 3.29 |\n");
   EXPECT_EQ(err_, "");
+}
+
+// Asked to, the searches that show their progress show it on the error
+// stream: at least the line for the last item done, which is then blanked
+// out, so that what follows starts on a clean line. The tables stay the same.
+TEST_F(PlaythroughMainTest, ProgressWhenAskedAndOnlyOnTheErrorStream) {
+  const struct {
+    Args args;
+    bool shown;
+  } cases[] = {{{"--pairs", "2"}, true},     {{"--books", "2"}, true},
+               {{"--coached"}, true},        {{"--rank", "2"}, false},
+               {{"--book", "crane"}, false}, {{"tight"}, false}};
+  const std::string blanked = "\r" + std::string(23, ' ') + "\r";
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.args), 0) << c.args[0];
+    EXPECT_EQ(err_, "") << c.args[0];
+    const std::string table = out_;
+    EXPECT_EQ(run(c.args, true), 0) << c.args[0];
+    EXPECT_EQ(out_, table) << c.args[0];
+    if (!c.shown) {
+      EXPECT_EQ(err_, "") << c.args[0];
+      continue;
+    }
+    // The line last written, "100% done, 0:00 elapsed" or some seconds more,
+    // then blanks over its 23 characters.
+    ASSERT_GE(err_.size(), 24 + blanked.size()) << c.args[0];
+    const std::string last = err_.substr(err_.size() - 24 - blanked.size());
+    EXPECT_EQ(last.substr(0, 15), "\r100% done, 0:0") << c.args[0] << ": " << err_;
+    EXPECT_EQ(last.substr(16), " elapsed" + blanked) << c.args[0] << ": " << err_;
+  }
 }
 
 TEST_F(PlaythroughMainTest, HelpGoesToStandardOutput) {
@@ -185,8 +217,9 @@ TEST_F(PlaythroughMainTest, ListLongerThanTheTableIsPlayedAsOrdered) {
   // many games.
   write(list_, shippedText() + "extra\n");
   std::ostringstream expected, ignored;
-  ASSERT_EQ(
-      playthroughMain({"slant", "crane"}, FIVELETTER_SHIPPED_LIST, expected, ignored), 0);
+  ASSERT_EQ(playthroughMain({"slant", "crane"}, FIVELETTER_SHIPPED_LIST, expected,
+                            ignored, false),
+            0);
   EXPECT_EQ(run({"slant", "crane"}), 0);
   EXPECT_EQ(out_, expected.str());
   EXPECT_EQ(err_, "Only the first 2311 lines of fivewords.txt are used\n");

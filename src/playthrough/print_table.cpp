@@ -31,3 +31,11 @@ void printRow(std::ostream& out, const std::string& opening, const Tally& tally)
        << static_cast<double>(tally.guesses) / tally.won();
   out << mean.str() << " |\n";
 }
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) {
+    text += (text.empty() ? "" : ",") + word;
+  }
+  return text;
+}

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "gametree/tally.h"
 
@@ -12,5 +13,8 @@
 // of the games won.
 void printTableHeader(std::ostream& out);
 void printRow(std::ostream& out, const std::string& opening, const Tally& tally);
+
+// The words joined by commas, as the table names an opening.
+std::string joined(const std::vector<std::string>& words);
 
 #endif  // FIVELETTER_PLAYTHROUGH_PRINT_TABLE_H_

@@ -1,6 +1,6 @@
 // The limit the threads of a search share: held as given up to the most games
 // lost it can hold, and no limit past that.
-#include "coach/shared_limit.h"
+#include "gametree/shared_limit.h"
 
 #include <gtest/gtest.h>
 

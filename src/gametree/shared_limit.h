@@ -1,6 +1,6 @@
 // A limit that the threads of a search lower together.
-#ifndef FIVELETTER_COACH_SHARED_LIMIT_H_
-#define FIVELETTER_COACH_SHARED_LIMIT_H_
+#ifndef FIVELETTER_GAMETREE_SHARED_LIMIT_H_
+#define FIVELETTER_GAMETREE_SHARED_LIMIT_H_
 
 #include <algorithm>
 #include <atomic>
@@ -54,4 +54,4 @@ class SharedLimit {
   std::atomic<std::uint64_t> key_;
 };
 
-#endif  // FIVELETTER_COACH_SHARED_LIMIT_H_
+#endif  // FIVELETTER_GAMETREE_SHARED_LIMIT_H_
