@@ -36,21 +36,33 @@ Value NodeSearch::twoLeft(const Node& node) {
 
 std::vector<std::pair<Value, int>> NodeSearch::orderedGuesses(const Node& node) {
   const int games = node.size();
-  std::vector<std::pair<Value, int>> order;
-  for (const int guess : *node.guesses) {
-    const Shape shape = partitioner_.shape(guess, *node.answers);
+  // Each game pays this guess; with two turns left or more a colouring of
+  // one game costs 1, one of s games 2s - 1 at least (leastValue): a guess
+  // costs 3 * games - rank at least, rank = 2 * wins + parts.
+  std::vector<int> rank(node.guesses->size());
+  std::vector<int> ofRank(2 * static_cast<std::size_t>(games) + 2, 0);
+  for (std::size_t i = 0; i < rank.size(); ++i) {
+    const Shape shape = partitioner_.shape((*node.guesses)[i], *node.answers);
     // A guess that splits nothing leaves the same games with a turn fewer,
     // and a stricter rule, and each game won pays one guess more: it is worse
     // than the best strategy of the node, never equal.
-    if (shape.wins == 0 && shape.parts <= 1) {
-      continue;
-    }
-    // Each game pays this guess; with two turns left or more a colouring of
-    // one game costs 1, one of s games 2s - 1 at least (leastValue).
-    const Value least = games + 2 * Value{games - shape.wins} - shape.parts;
-    order.emplace_back(least, guess);
+    rank[i] = shape.wins == 0 && shape.parts <= 1 ? 0 : 2 * shape.wins + shape.parts;
+    ++ofRank[static_cast<std::size_t>(rank[i])];
   }
-  std::sort(order.begin(), order.end());
+  // Sorted by counting, highest rank first, each rank in guess order.
+  std::vector<std::size_t> next(ofRank.size(), 0);
+  for (std::size_t r = ofRank.size() - 1, at = 0; r > 0; --r) {
+    next[r] = at;
+    at += static_cast<std::size_t>(ofRank[r]);
+  }
+  std::vector<std::pair<Value, int>> order(rank.size() -
+                                           static_cast<std::size_t>(ofRank[0]));
+  for (std::size_t i = 0; i < rank.size(); ++i) {
+    if (rank[i] > 0) {
+      order[next[static_cast<std::size_t>(rank[i])]++] = {3 * Value{games} - rank[i],
+                                                          (*node.guesses)[i]};
+    }
+  }
   return order;
 }
 

@@ -1,23 +1,36 @@
 #include "optimal/partition.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstddef>
 
-Shape Partitioner::shape(int guess, const std::vector<int>& answers) {
+namespace {
+
+// The bits set in `bits` (std::popcount is C++20).
+int popCount(std::uint64_t bits) {
+  return static_cast<int>(std::bitset<64>(bits).count());
+}
+
+}  // namespace
+
+Shape Partitioner::shape(int guess, const std::vector<int>& answers) const {
   const GameSet& set = *context_->set;
   const std::uint8_t* row =
       set.colours.data() + static_cast<std::size_t>(guess) * set.answers.size();
   const int winner = context_->winner[static_cast<std::size_t>(guess)];
+  // One bit per colouring that some answer other than the guess gives.
+  std::array<std::uint64_t, (kColourings + 63) / 64> seen{};
   Shape shape;
   for (const int answer : answers) {
     if (answer == winner) {
       shape.wins = 1;
       continue;
     }
-    shape.parts += counts_[row[answer]]++ == 0;
+    const unsigned colouring = row[answer];
+    seen[colouring >> 6] |= std::uint64_t{1} << (colouring & 63);
   }
-  for (const int answer : answers) {
-    counts_[row[answer]] = 0;
+  for (const std::uint64_t bits : seen) {
+    shape.parts += popCount(bits);
   }
   return shape;
 }

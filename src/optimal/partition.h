@@ -22,19 +22,17 @@ struct Part {
   std::vector<int> answers;
 };
 
-// Splits answers; holds a count per colouring, so each thread needs its own.
 class Partitioner {
  public:
   explicit Partitioner(const SearchContext& context) : context_(&context) {}
 
-  Shape shape(int guess, const std::vector<int>& answers);
+  Shape shape(int guess, const std::vector<int>& answers) const;
   // The parts of the answers other than the guess, largest first (then in
   // colouring order).
   std::vector<Part> split(int guess, const std::vector<int>& answers);
 
  private:
   const SearchContext* context_;
-  std::array<int, kColourings> counts_{};
 };
 
 #endif  // FIVELETTER_OPTIMAL_PARTITION_H_
