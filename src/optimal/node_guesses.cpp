@@ -66,6 +66,25 @@ std::vector<std::pair<Value, int>> NodeSearch::orderedGuesses(const Node& node) 
   return order;
 }
 
+MemoEntry NodeSearch::oneGuessBound(const Node& node) {
+  const Value least = leastValue(node.size(), node.turnsLeft);
+  int rank = 0;
+  for (const int answer : *node.answers) {
+    if (splitsAll(context_->answerGuess[static_cast<std::size_t>(answer)], node)) {
+      return {least, true};
+    }
+  }
+  // As in orderedGuesses: 3 * games - rank at least, for the guess of
+  // highest rank; one that splits nothing is never best.
+  for (const int guess : *node.guesses) {
+    const Shape shape = partitioner_.shape(guess, *node.answers);
+    if (shape.wins == 1 || shape.parts > 1) {
+      rank = std::max(rank, 2 * shape.wins + shape.parts);
+    }
+  }
+  return {std::max(least, 3 * Value{node.size()} - rank), false};
+}
+
 Value NodeSearch::searchGuesses(const Node& node, Value bound) {
   // An answer that tells every other one apart costs the least any strategy
   // can: one game won now, every other on the next guess.

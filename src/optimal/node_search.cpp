@@ -108,6 +108,21 @@ Value NodeSearch::valueOf(const Node& node, int guess, Value bound) {
       }
     }
   }
+  // With three turns left or more, a colouring's one-guess bound is cheap
+  // beside its search, and may settle the guess before any search.
+  for (std::size_t i = 0; left >= 3 && i < parts.size(); ++i) {
+    if (!remembered(parts[i].answers.size(), left) || entries[i].value != 0) {
+      continue;
+    }
+    ChildNode owned;
+    entries[i] = oneGuessBound(child(node, guess, parts[i], owned));
+    memo_->store(keys[i], entries[i]);
+    known += entries[i].value - least[i];
+    least[i] = entries[i].value;
+    if (known >= bound) {
+      return known;
+    }
+  }
   for (std::size_t i = 0; i < parts.size(); ++i) {
     // The colouring must cost less than the bound leaves it once the others
     // cost their least.

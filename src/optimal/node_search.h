@@ -72,6 +72,9 @@ class NodeSearch {
   // Whether `guess` is one of the answers and tells all the others apart.
   bool splitsAll(int guess, const Node& node);
   Value twoLeftValue(const Node& node, Shape shape) const;
+  // What one guess of the node tells of its value: exact when an answer
+  // tells every other one apart, else a lower bound; three turns left.
+  MemoEntry oneGuessBound(const Node& node);
   Choice bestOfMany(const Node& node);
 
   const SearchContext* context_;
