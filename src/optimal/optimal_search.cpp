@@ -20,7 +20,7 @@ OptimalSearch::~OptimalSearch() = default;
 Move OptimalSearch::best(const std::vector<int>& answers, int turnsLeft,
                          const HardRule& rule) {
   const SearchStart start = impl_->start(answers, turnsLeft, rule);
-  const Choice choice = impl_->searches.front().best(start.node());
+  const Choice choice = impl_->best(start.node(), nullptr);
   // When no answer can be won any guess allowed is as good as another.
   const int guess =
       choice.guess < 0 && !answers.empty() ? start.anyGuess() : choice.guess;
@@ -39,7 +39,7 @@ Cost OptimalSearch::after(int guess, const std::vector<int>& answers, int turnsL
 Move OptimalSearch::bestFirst(
     const std::function<void(std::size_t, std::size_t)>& progress) {
   const SearchStart start = impl_->start(impl_->everyAnswer(), impl_->rules.turns, {});
-  const Choice choice = impl_->bestFirst(start.node(), progress);
+  const Choice choice = impl_->best(start.node(), progress);
   const int guess =
       choice.guess < 0 && start.lostAlready > 0 ? start.anyGuess() : choice.guess;
   return {guess, start.costOf(choice.value)};

@@ -57,7 +57,7 @@ Value OptimalSearch::Impl::valueOf(const Node& node, int guess) {
   return std::accumulate(values.begin(), values.end(), Value{node.size()});
 }
 
-Choice OptimalSearch::Impl::bestFirst(
+Choice OptimalSearch::Impl::best(
     const Node& node, const std::function<void(std::size_t, std::size_t)>& progress) {
   const std::size_t total = node.guesses->size();
   if (node.size() < 3 || node.turnsLeft < 3) {

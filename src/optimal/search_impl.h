@@ -30,9 +30,10 @@ struct OptimalSearch::Impl {
   // The exact value of `guess` at `node`, its colourings searched on every
   // thread.
   Value valueOf(const Node& node, int guess);
-  // The best first guess at `node`, first guesses tried on every thread.
-  Choice bestFirst(const Node& node,
-                   const std::function<void(std::size_t, std::size_t)>& progress);
+  // NodeSearch::best at `node`, its guesses tried on every thread;
+  // `progress(done, total)` after each guess settled.
+  Choice best(const Node& node,
+              const std::function<void(std::size_t, std::size_t)>& progress);
   // Adds every game of `node` to `tally`, `guess` guessed after `played`
   // guesses and the best guess at each node after it.
   void play(NodeSearch& search, const Node& node, int guess, int played, Tally& tally);
