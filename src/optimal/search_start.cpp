@@ -19,7 +19,7 @@ SearchStart makeStart(const SearchContext& context, const std::vector<int>& answ
                       int turnsLeft, const HardRule& rule) {
   SearchStart start;
   start.context = &context;
-  start.turnsLeft = turnsLeft;
+  start.turnsLeft = std::max(turnsLeft, 0);
   if (context.hard) {
     start.rule = rule;
   }
