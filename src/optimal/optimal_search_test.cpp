@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ranking/sort_by_grade.h"
+#include "testing/case_name.h"
 #include "testing/shipped_list.h"
 #include "testing/test_table.h"
 #include "words/is_guess.h"
@@ -194,49 +195,69 @@ std::map<std::uint8_t, std::vector<int>> colouringsOf(const GameSet& set, int gu
   return parts;
 }
 
+// A search and the plain one, for one list, mode and number of turns.
+struct Searches {
+  const GameSet& set;
+  const PlainSearch& plain;
+  OptimalSearch& search;
+  int turns;
+};
+
+void expectEveryFirstGuess(const Searches& s) {
+  const std::vector<int> answers = everyAnswer(s.set);
+  for (int guess = 0; guess < static_cast<int>(s.set.guesses.size()); ++guess) {
+    SCOPED_TRACE(s.set.guesses[static_cast<std::size_t>(guess)]);
+    const Cost cost = s.search.after(guess, answers, s.turns, {});
+    const Cost expected = s.plain.after(guess, answers, s.turns, {});
+    EXPECT_EQ(cost.lost, expected.lost);
+    EXPECT_EQ(cost.guesses, expected.guesses);
+  }
+}
+
+void expectSecondGuesses(const Searches& s, int first) {
+  for (const auto& [colouring, part] : colouringsOf(s.set, first)) {
+    SCOPED_TRACE(s.set.guesses[static_cast<std::size_t>(first)] + " " +
+                 std::to_string(colouring));
+    const HardRule rule = s.plain.ruleAfter({}, first, colouring);
+    expectSameMove(s.search.best(part, s.turns - 1, rule),
+                   s.plain.best(part, s.turns - 1, rule));
+  }
+}
+
+class EqualsThePlainSearch : public testing::TestWithParam<ListCase> {};
+
 // Every first guess's cost, the best first guess, the best second guess for
 // the colourings of three first guesses, and whole games played from two
-// first guesses: all as the plain search finds them, on 1 and 3 threads.
-TEST(OptimalSearch, EqualsThePlainSearch) {
-  for (const ListCase& list : listCases()) {
-    const GameSet set = gameSetOf(list);
-    const std::vector<int> answers = everyAnswer(set);
-    const int guesses = static_cast<int>(set.guesses.size());
-    for (const bool hard : {false, true}) {
-      const PlainSearch plain(set, hard);
-      for (const int turns : {2, 3, 4}) {
-        const Move plainFirst = plain.best(answers, turns, {});
-        for (const unsigned threads : {1u, 3u}) {
-          SCOPED_TRACE(std::string(list.name) + (hard ? " hard, " : ", ") +
-                       std::to_string(turns) + " turns, " + std::to_string(threads) +
-                       " threads");
-          OptimalSearch search(set, {turns, hard}, threads);
-          for (int guess = 0; guess < guesses; ++guess) {
-            SCOPED_TRACE(set.guesses[static_cast<std::size_t>(guess)]);
-            const Cost cost = search.after(guess, answers, turns, {});
-            const Cost expected = plain.after(guess, answers, turns, {});
-            EXPECT_EQ(cost.lost, expected.lost);
-            EXPECT_EQ(cost.guesses, expected.guesses);
-          }
-          expectSameMove(search.bestFirst(nullptr), plainFirst);
-          expectSameMove(search.best(answers, turns, {}), plainFirst);
-          for (const int first : {plainFirst.guess, 0, guesses - 1}) {
-            for (const auto& [colouring, part] : colouringsOf(set, first)) {
-              SCOPED_TRACE(set.guesses[static_cast<std::size_t>(first)] + " " +
-                           std::to_string(colouring));
-              const HardRule rule = plain.ruleAfter({}, first, colouring);
-              expectSameMove(search.best(part, turns - 1, rule),
-                             plain.best(part, turns - 1, rule));
-            }
-          }
-          for (const int first : {plainFirst.guess, guesses - 1}) {
-            expectSameTally(search.play(first), plain.play(first, turns));
-          }
+// first guesses: all as the plain search finds them, in both modes, on 1 and
+// 3 threads.
+TEST_P(EqualsThePlainSearch, WithinTwoToFourTurns) {
+  const GameSet set = gameSetOf(GetParam());
+  const int last = static_cast<int>(set.guesses.size()) - 1;
+  for (const bool hard : {false, true}) {
+    const PlainSearch plain(set, hard);
+    for (const int turns : {2, 3, 4}) {
+      const Move plainFirst = plain.best(everyAnswer(set), turns, {});
+      for (const unsigned threads : {1u, 3u}) {
+        SCOPED_TRACE(std::string(hard ? "hard, " : "") + std::to_string(turns) +
+                     " turns, " + std::to_string(threads) + " threads");
+        OptimalSearch search(set, {turns, hard}, threads);
+        const Searches searches{set, plain, search, turns};
+        expectEveryFirstGuess(searches);
+        expectSameMove(search.bestFirst(nullptr), plainFirst);
+        expectSameMove(search.best(everyAnswer(set), turns, {}), plainFirst);
+        for (const int first : {plainFirst.guess, 0, last}) {
+          expectSecondGuesses(searches, first);
+        }
+        for (const int first : {plainFirst.guess, last}) {
+          expectSameTally(search.play(first), plain.play(first, turns));
         }
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(OptimalSearch, EqualsThePlainSearch,
+                         testing::ValuesIn(listCases()), CaseName());
 
 // slate's figures on the shipped list, as an independent search found them:
 // every game won, in 7967 guesses, and the games played from it add up so.
