@@ -2,6 +2,7 @@
 // these the one of lowest number.
 #include <algorithm>
 
+#include "optimal/best_so_far.h"
 #include "optimal/node_search.h"
 
 Choice NodeSearch::best(const Node& node) {
@@ -35,19 +36,15 @@ Choice NodeSearch::best(const Node& node) {
 }
 
 Choice NodeSearch::bestOfMany(const Node& node) {
-  Choice best{-1, kNoBound};
+  BestSoFar so;
   for (const auto& [least, guess] : orderedGuesses(node)) {
-    // In the order of least value, then of guess number: none from here on
-    // can cost less than the best, nor as little with a lower number.
-    if (least > best.value || (least == best.value && guess > best.guess)) {
+    // In the order of least value, then of guess number: once one cannot
+    // win, none after it can.
+    const Value bound = so.boundFor(least, guess);
+    if (bound < 0) {
       break;
     }
-    // A guess of lower number than the best's wins a tie.
-    const Value bound = guess < best.guess ? best.value + 1 : best.value;
-    const Value found = valueOf(node, guess, bound);
-    if (found < bound) {
-      best = {guess, found};
-    }
+    so.offer(guess, valueOf(node, guess, bound), bound);
   }
-  return best;
+  return so.best;
 }

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "gametree/parallel.h"
+#include "optimal/best_so_far.h"
 
 namespace {
 
@@ -69,25 +70,20 @@ Choice OptimalSearch::Impl::best(
   }
   const std::vector<std::pair<Value, int>> order = searches.front().orderedGuesses(node);
   std::mutex lock;
-  Choice best{-1, kNoBound};
+  BestSoFar so;
   std::size_t done = total - order.size();  // the guesses that split nothing
   const auto settle = [&](unsigned worker, std::size_t item) {
     const auto [least, guess] = order[item];
     Value bound = -1;
     {
       const std::lock_guard<std::mutex> hold(lock);
-      // As in NodeSearch::bestOfMany: a guess that cannot beat the best, nor
-      // tie it with a lower number, is settled by its least value.
-      if (least < best.value || (least == best.value && guess < best.guess)) {
-        bound = guess < best.guess ? best.value + 1 : best.value;
-      }
+      bound = so.boundFor(least, guess);
     }
+    // The best may have changed meanwhile, but only for the better, which
+    // offer checks again.
     const Value found = bound < 0 ? bound : searches[worker].valueOf(node, guess, bound);
     const std::lock_guard<std::mutex> hold(lock);
-    if (found >= 0 && found < bound &&
-        (found < best.value || (found == best.value && guess < best.guess))) {
-      best = {guess, found};
-    }
+    so.offer(guess, found, bound);
     ++done;
     if (progress) {
       progress(done, total);
@@ -97,7 +93,7 @@ Choice OptimalSearch::Impl::best(
   settle(0, 0);
   parallelFor(order.size() - 1, threads,
               [&](unsigned worker, std::size_t item) { settle(worker, item + 1); });
-  return best;
+  return so.best;
 }
 
 void OptimalSearch::Impl::playPart(NodeSearch& search, const Node& node, int guess,
