@@ -73,8 +73,9 @@ Value NodeSearch::valueWith(const Node& node, const MemoKey& key, MemoEntry know
   if (least >= bound) {
     return least;
   }
-  const Value found = node.turnsLeft == 2 ? twoLeft(node) : searchGuesses(node, bound);
-  memo_->store(key, {found, found < bound || node.turnsLeft == 2});
+  const Value found =
+      node.turnsLeft == 2 ? twoLeft(node, bound) : searchGuesses(node, bound);
+  memo_->store(key, {found, found < bound});
   return found;
 }
 

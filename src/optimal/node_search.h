@@ -68,9 +68,12 @@ class NodeSearch {
   Value valueWith(const Node& node, const MemoKey& key, MemoEntry known, Value bound);
   HardRule ruleAfter(const Node& parent, int guess, std::uint8_t colouring) const;
   Value searchGuesses(const Node& node, Value bound);
-  Value twoLeft(const Node& node);
-  // Whether `guess` is one of the answers and tells all the others apart.
-  bool splitsAll(int guess, const Node& node);
+  // The value of a node of two turns left: exact, or a lower bound no lower
+  // than `bound` when every guess loses a game and the bound allows none.
+  Value twoLeft(const Node& node, Value bound);
+  // Whether an answer of the node tells all the others apart: then guessing
+  // it costs the least that any strategy can.
+  bool anAnswerSplitsAll(const Node& node) const;
   Value twoLeftValue(const Node& node, Shape shape) const;
   // What one guess of the node tells of its value: exact when an answer
   // tells every other one apart, else a lower bound; three turns left.
