@@ -16,11 +16,14 @@ int popCount(std::uint64_t bits) {
 
 }  // namespace
 
-Shape Partitioner::shape(int guess, const std::vector<int>& answers) const {
+Partitioner::Row Partitioner::rowOf(int guess) const {
   const GameSet& set = *context_->set;
-  const std::uint8_t* row =
-      set.colours.data() + static_cast<std::size_t>(guess) * set.answers.size();
-  const int winner = context_->winner[static_cast<std::size_t>(guess)];
+  return {set.colours.data() + static_cast<std::size_t>(guess) * set.answers.size(),
+          context_->winner[static_cast<std::size_t>(guess)]};
+}
+
+Shape Partitioner::shape(int guess, const std::vector<int>& answers) const {
+  const auto [row, winner] = rowOf(guess);
   // One bit per colouring that some answer other than the guess gives.
   std::array<std::uint64_t, (kColourings + 63) / 64> seen{};
   Shape shape;
@@ -39,10 +42,7 @@ Shape Partitioner::shape(int guess, const std::vector<int>& answers) const {
 }
 
 bool Partitioner::splitsApart(int guess, const std::vector<int>& answers) const {
-  const GameSet& set = *context_->set;
-  const std::uint8_t* row =
-      set.colours.data() + static_cast<std::size_t>(guess) * set.answers.size();
-  const int winner = context_->winner[static_cast<std::size_t>(guess)];
+  const auto [row, winner] = rowOf(guess);
   std::array<std::uint64_t, (kColourings + 63) / 64> seen{};
   for (const int answer : answers) {
     const unsigned colouring = row[answer];
@@ -56,10 +56,7 @@ bool Partitioner::splitsApart(int guess, const std::vector<int>& answers) const 
 }
 
 std::vector<Part> Partitioner::split(int guess, const std::vector<int>& answers) {
-  const GameSet& set = *context_->set;
-  const std::uint8_t* row =
-      set.colours.data() + static_cast<std::size_t>(guess) * set.answers.size();
-  const int winner = context_->winner[static_cast<std::size_t>(guess)];
+  const auto [row, winner] = rowOf(guess);
   std::array<int, kColourings> slot;
   slot.fill(-1);
   std::vector<Part> parts;

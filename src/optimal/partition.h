@@ -35,6 +35,13 @@ class Partitioner {
   std::vector<Part> split(int guess, const std::vector<int>& answers);
 
  private:
+  // The colourings of a guess by answer, and the answer it is, or -1.
+  struct Row {
+    const std::uint8_t* colours;
+    int winner;
+  };
+  Row rowOf(int guess) const;
+
   const SearchContext* context_;
 };
 
