@@ -12,6 +12,33 @@ bool remembered(std::size_t games, int turnsLeft) {
   return games >= 3 && turnsLeft >= 2;
 }
 
+// The children of a node after one guess, each made when first asked for.
+class Children {
+ public:
+  Children(const NodeSearch& search, const Node& parent, int guess,
+           const std::vector<Part>& parts)
+      : search_(search),
+        parent_(parent),
+        guess_(guess),
+        parts_(parts),
+        owned_(parts.size()),
+        made_(parts.size(), false) {}
+
+  Node at(std::size_t i) {
+    const Node next = search_.child(parent_, guess_, parts_[i], owned_[i], made_[i]);
+    made_[i] = true;
+    return next;
+  }
+
+ private:
+  const NodeSearch& search_;
+  const Node& parent_;
+  int guess_;
+  const std::vector<Part>& parts_;
+  std::vector<ChildNode> owned_;
+  std::vector<bool> made_;
+};
+
 }  // namespace
 
 Value NodeSearch::smallValue(const Node& node) const {
@@ -39,10 +66,13 @@ HardRule NodeSearch::ruleAfter(const Node& parent, int guess,
   return rule;
 }
 
-Node NodeSearch::child(const Node& parent, int guess, const Part& part,
-                       ChildNode& owned) const {
+Node NodeSearch::child(const Node& parent, int guess, const Part& part, ChildNode& owned,
+                       bool made) const {
   if (!context_->hard) {
     return {&part.answers, parent.turnsLeft - 1, parent.rule, parent.guesses};
+  }
+  if (made) {
+    return {&part.answers, parent.turnsLeft - 1, &owned.rule, &owned.guesses};
   }
   const GameSet& set = *context_->set;
   owned.rule = ruleAfter(parent, guess, part.colouring);
@@ -109,14 +139,14 @@ Value NodeSearch::valueOf(const Node& node, int guess, Value bound) {
       }
     }
   }
+  Children children{*this, node, guess, parts};
   // With three turns left or more, a colouring's one-guess bound is cheap
   // beside its search, and may settle the guess before any search.
   for (std::size_t i = 0; left >= 3 && i < parts.size(); ++i) {
     if (!remembered(parts[i].answers.size(), left) || entries[i].value != 0) {
       continue;
     }
-    ChildNode owned;
-    entries[i] = oneGuessBound(child(node, guess, parts[i], owned));
+    entries[i] = oneGuessBound(children.at(i));
     memo_->store(keys[i], entries[i]);
     known += entries[i].value - least[i];
     least[i] = entries[i].value;
@@ -128,8 +158,7 @@ Value NodeSearch::valueOf(const Node& node, int guess, Value bound) {
     // The colouring must cost less than the bound leaves it once the others
     // cost their least.
     const Value budget = bound - (known - least[i]);
-    ChildNode owned;
-    const Node next = child(node, guess, parts[i], owned);
+    const Node next = children.at(i);
     const Value found = remembered(parts[i].answers.size(), left)
                             ? valueWith(next, keys[i], entries[i], budget)
                             : value(next, budget);

@@ -53,8 +53,9 @@ class NodeSearch {
   // value; guess -1 when the node has no games or allows no guess.
   Choice best(const Node& node);
   // The child of `parent` after `guess` gave the colouring of `part`, with
-  // `owned` holding what it owns.
-  Node child(const Node& parent, int guess, const Part& part, ChildNode& owned) const;
+  // `owned` holding what it owns, already made by an earlier call if `made`.
+  Node child(const Node& parent, int guess, const Part& part, ChildNode& owned,
+             bool made = false) const;
   Partitioner& partitioner() { return partitioner_; }
   // The guesses that split the node, with the least value of each, in the
   // order of least value, then of guess number; the node has three turns
