@@ -70,7 +70,7 @@ Choice OptimalSearch::Impl::best(
   }
   const std::vector<std::pair<Value, int>> order = searches.front().orderedGuesses(node);
   std::mutex lock;
-  BestSoFar so;
+  BestSoFar so(memo.find(memoKey(*node.answers, node.turnsLeft, *node.rule)));
   std::size_t done = total - order.size();  // the guesses that split nothing
   const auto settle = [&](unsigned worker, std::size_t item) {
     const auto [least, guess] = order[item];
