@@ -4,43 +4,6 @@
 #include <cstddef>
 #include <utility>
 
-namespace {
-
-// Nodes worth remembering: smaller ones, or those of one turn left, are
-// worked out at once (see smallValue).
-bool remembered(std::size_t games, int turnsLeft) {
-  return games >= 3 && turnsLeft >= 2;
-}
-
-// The children of a node after one guess, each made when first asked for.
-class Children {
- public:
-  Children(const NodeSearch& search, const Node& parent, int guess,
-           const std::vector<Part>& parts)
-      : search_(search),
-        parent_(parent),
-        guess_(guess),
-        parts_(parts),
-        owned_(parts.size()),
-        made_(parts.size(), false) {}
-
-  Node at(std::size_t i) {
-    const Node next = search_.child(parent_, guess_, parts_[i], owned_[i], made_[i]);
-    made_[i] = true;
-    return next;
-  }
-
- private:
-  const NodeSearch& search_;
-  const Node& parent_;
-  int guess_;
-  const std::vector<Part>& parts_;
-  std::vector<ChildNode> owned_;
-  std::vector<bool> made_;
-};
-
-}  // namespace
-
 Value NodeSearch::smallValue(const Node& node) const {
   const int games = node.size();
   if (games == 0) {
@@ -107,65 +70,4 @@ Value NodeSearch::valueWith(const Node& node, const MemoKey& key, MemoEntry know
       node.turnsLeft == 2 ? twoLeft(node, bound) : searchGuesses(node, bound);
   memo_->store(key, {found, found < bound});
   return found;
-}
-
-Value NodeSearch::valueOf(const Node& node, int guess, Value bound) {
-  const std::vector<Part> parts = partitioner_.split(guess, *node.answers);
-  const int left = node.turnsLeft - 1;
-  // What is known of the node so far: each game pays this guess, and each
-  // colouring at least its least value, raised as its search goes on.
-  Value known = node.size();
-  std::vector<Value> least(parts.size());
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    least[i] = leastValue(static_cast<int>(parts[i].answers.size()), left);
-    known += least[i];
-  }
-  if (known >= bound) {
-    return known;
-  }
-  std::vector<MemoKey> keys(parts.size());
-  std::vector<MemoEntry> entries(parts.size());
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (!remembered(parts[i].answers.size(), left)) {
-      continue;
-    }
-    keys[i] = memoKey(parts[i].answers, left, ruleAfter(node, guess, parts[i].colouring));
-    entries[i] = memo_->find(keys[i]);
-    if (entries[i].value > least[i]) {
-      known += entries[i].value - least[i];
-      least[i] = entries[i].value;
-      if (known >= bound) {
-        return known;
-      }
-    }
-  }
-  Children children{*this, node, guess, parts};
-  // With three turns left or more, a colouring's one-guess bound is cheap
-  // beside its search, and may settle the guess before any search.
-  for (std::size_t i = 0; left >= 3 && i < parts.size(); ++i) {
-    if (!remembered(parts[i].answers.size(), left) || entries[i].value != 0) {
-      continue;
-    }
-    entries[i] = oneGuessBound(children.at(i));
-    memo_->store(keys[i], entries[i]);
-    known += entries[i].value - least[i];
-    least[i] = entries[i].value;
-    if (known >= bound) {
-      return known;
-    }
-  }
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    // The colouring must cost less than the bound leaves it once the others
-    // cost their least.
-    const Value budget = bound - (known - least[i]);
-    const Node next = children.at(i);
-    const Value found = remembered(parts[i].answers.size(), left)
-                            ? valueWith(next, keys[i], entries[i], budget)
-                            : value(next, budget);
-    known += found - least[i];
-    if (known >= bound) {
-      return known;
-    }
-  }
-  return known;
 }

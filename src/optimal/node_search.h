@@ -5,6 +5,7 @@
 #ifndef FIVELETTER_OPTIMAL_NODE_SEARCH_H_
 #define FIVELETTER_OPTIMAL_NODE_SEARCH_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -31,6 +32,12 @@ struct ChildNode {
   HardRule rule;
   std::vector<int> guesses;
 };
+
+// Nodes the memo holds: smaller ones, or those of one turn left, are worked
+// out at once (see NodeSearch::smallValue).
+inline bool remembered(std::size_t games, int turnsLeft) {
+  return games >= 3 && turnsLeft >= 2;
+}
 
 struct Choice {
   int guess = -1;
