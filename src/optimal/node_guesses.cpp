@@ -96,7 +96,7 @@ MemoEntry NodeSearch::oneGuessBound(const Node& node) {
   return {std::max(least, 3 * Value{node.size()} - rank), false};
 }
 
-Value NodeSearch::searchGuesses(const Node& node, Value bound) {
+Value NodeSearch::searchGuesses(const Node& node, Value floor, Value bound) {
   // An answer that tells every other one apart costs the least any strategy
   // can: one game won now, every other on the next guess.
   if (anAnswerSplitsAll(node)) {
@@ -114,6 +114,10 @@ Value NodeSearch::searchGuesses(const Node& node, Value bound) {
     const Value found = valueOf(node, guess, best);
     if (found < best) {
       best = found;
+      // No guess costs less than the floor: one that reaches it is best.
+      if (best <= floor) {
+        break;
+      }
     } else {
       leastCut = std::min(leastCut, found);
     }

@@ -66,8 +66,8 @@ Value NodeSearch::valueWith(const Node& node, const MemoKey& key, MemoEntry know
   if (least >= bound) {
     return least;
   }
-  const Value found =
-      node.turnsLeft == 2 ? twoLeft(node, bound) : searchGuesses(node, bound);
+  const Value found = node.turnsLeft == 2 ? twoLeft(node, bound)
+                                          : searchGuesses(node, known.value, bound);
   memo_->store(key, {found, found < bound});
   return found;
 }

@@ -75,7 +75,9 @@ class NodeSearch {
   Value smallValue(const Node& node) const;
   Value valueWith(const Node& node, const MemoKey& key, MemoEntry known, Value bound);
   HardRule ruleAfter(const Node& parent, int guess, std::uint8_t colouring) const;
-  Value searchGuesses(const Node& node, Value bound);
+  // value() for a node of three turns left or more, of which `floor` is a
+  // lower bound already known.
+  Value searchGuesses(const Node& node, Value floor, Value bound);
   // The value of a node of two turns left: exact, or a lower bound no lower
   // than `bound` when every guess loses a game and the bound allows none.
   Value twoLeft(const Node& node, Value bound);
