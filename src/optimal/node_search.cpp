@@ -1,0 +1,73 @@
+#include "optimal/node_search.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+Value NodeSearch::smallValue(const Node& node) const {
+  const int games = node.size();
+  if (games == 0) {
+    return 0;
+  }
+  // One game, one turn or none: guess an answer, each one is allowed.
+  if (games == 1 || node.turnsLeft <= 1) {
+    return leastValue(games, node.turnsLeft);
+  }
+  // Two games: guess one; if it is not the answer, the other one is.
+  if (games == 2) {
+    return 3;
+  }
+  return -1;
+}
+
+HardRule NodeSearch::ruleAfter(const Node& parent, int guess,
+                               std::uint8_t colouring) const {
+  HardRule rule = *parent.rule;
+  if (context_->hard) {
+    rule.add(context_->set->guesses[static_cast<std::size_t>(guess)], colouring);
+  }
+  return rule;
+}
+
+Node NodeSearch::child(const Node& parent, int guess, const Part& part, ChildNode& owned,
+                       bool made) const {
+  if (!context_->hard) {
+    return {&part.answers, parent.turnsLeft - 1, parent.rule, parent.guesses};
+  }
+  if (made) {
+    return {&part.answers, parent.turnsLeft - 1, &owned.rule, &owned.guesses};
+  }
+  const GameSet& set = *context_->set;
+  owned.rule = ruleAfter(parent, guess, part.colouring);
+  owned.guesses.clear();
+  for (const int next : *parent.guesses) {
+    if (owned.rule.allows(set.guesses[static_cast<std::size_t>(next)])) {
+      owned.guesses.push_back(next);
+    }
+  }
+  return {&part.answers, parent.turnsLeft - 1, &owned.rule, &owned.guesses};
+}
+
+Value NodeSearch::value(const Node& node, Value bound) {
+  const Value small = smallValue(node);
+  if (small >= 0) {
+    return small;
+  }
+  const MemoKey key = memoKey(*node.answers, node.turnsLeft, *node.rule);
+  return valueWith(node, key, memo_->find(key), bound);
+}
+
+Value NodeSearch::valueWith(const Node& node, const MemoKey& key, MemoEntry known,
+                            Value bound) {
+  if (known.exact || known.value >= bound) {
+    return known.value;
+  }
+  const Value least = leastValue(node.size(), node.turnsLeft);
+  if (least >= bound) {
+    return least;
+  }
+  const Value found = node.turnsLeft == 2 ? twoLeft(node, bound)
+                                          : searchGuesses(node, known.value, bound);
+  memo_->store(key, {found, found < bound});
+  return found;
+}
