@@ -7,6 +7,7 @@
 #include "guessloop/guess_loop.h"
 #include "guessloop/load_ordered.h"
 #include "playthrough/coach_tool.h"
+#include "playthrough/optimal_tool.h"
 #include "playthrough/print_table.h"
 #include "playthrough/progress_line.h"
 #include "playthrough/read_answers.h"
@@ -81,13 +82,11 @@ int loadAnswers(const std::string& path, std::vector<std::string>& answers,
 int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
                    const std::vector<std::string>* answers, const SearchOptions& options,
                    bool progress, std::ostream& out, std::ostream& err) {
-  if (request.mode == Mode::kOptimal) {
-    // The exact search is read from the command line but not run here yet.
-    err << kTool << "--optimal: this tool does not run the exact search yet\n";
-    return 1;
-  }
   const GameSet set =
       makeGameSet(ordered, answers, everyGuess(request), threadsOf(options));
+  if (request.mode == Mode::kOptimal) {
+    return runOptimal(request, set, options, progress, out, err);
+  }
   if (isCoachRequest(request)) {
     return runCoach(request, set, options, progress, out, err);
   }

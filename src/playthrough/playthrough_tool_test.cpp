@@ -76,6 +76,62 @@ TEST(Playthrough, PlaysOnlyTheAnswersGiven) {
                 "| flwmb | 0 | 0 | 1 | 0 | 0 | 0 | 2 | 3.00 |\n");
 }
 
+// The exact search's best play after the first guess. After tight, crane is
+// told apart by its colours and each other -ight word is a guess of its own,
+// so one of them is lost; after crane every -ight word is, and two are lost.
+TEST(Playthrough, OptimalPlaysBestAfterTheFirstGuess) {
+  const std::string tight = "| tight + optimal | 1 | 2 | 1 | 1 | 1 | 1 | 1 | 3.29 |\n";
+  EXPECT_EQ(run({"--optimal", "tight"}), kHeader + tight);
+  EXPECT_EQ(run({"--optimal", "tight", "--hard"}),
+            std::string(kHeader) +
+                "| tight + optimal, hard | 1 | 2 | 1 | 1 | 1 | 1 | 1 | 3.29 |\n");
+  EXPECT_EQ(
+      run({"--optimal", "crane"}),
+      std::string(kHeader) + "| crane + optimal | 1 | 1 | 1 | 1 | 1 | 1 | 2 | 3.50 |\n");
+  EXPECT_EQ(run({"--optimal", "tight", "--within", "5"}),
+            std::string(kHeader) +
+                "| tight + optimal within 5 | 1 | 2 | 1 | 1 | 1 | 0 | 2 | 2.83 |\n");
+  // Every -ight word ties as the best first guess; the first in the list's
+  // order is the one shown, and crane never is.
+  const std::string best = run({"--optimal"});
+  EXPECT_NE(best.find(" + optimal | 1 | 2 | 1 | 1 | 1 | 1 | 1 | 3.29 |\n"),
+            std::string::npos)
+      << best;
+  EXPECT_EQ(best.find("crane"), std::string::npos) << best;
+  // night is no list word, so no strategy wins it.
+  const std::vector<std::string> answers = {"night", "sight", "tight"};
+  EXPECT_EQ(
+      run({"--optimal", "tight"}, &answers),
+      std::string(kHeader) + "| tight + optimal | 1 | 1 | 0 | 0 | 0 | 0 | 1 | 1.50 |\n");
+}
+
+// The rows of best play on the shipped list: in hard mode slate cannot win
+// every game, slant can.
+TEST(Playthrough, OptimalRowsOnTheShippedList) {
+  const struct {
+    Args args;
+    const char* row;
+  } cases[] = {
+      {{"--optimal", "slate"},
+       "| slate + optimal | 1 | 79 | 1193 | 965 | 69 | 4 | 0 | 3.45 |\n"},
+      {{"--optimal", "slate", "--within", "5"},
+       "| slate + optimal within 5 | 1 | 78 | 1182 | 982 | 68 | 0 | 0 | 3.45 |\n"},
+      {{"--optimal", "slant", "--hard"},
+       "| slant + optimal, hard | 1 | 127 | 1006 | 1008 | 147 | 22 | 0 | 3.54 |\n"},
+      {{"--optimal", "slate", "--hard"},
+       "| slate + optimal, hard | 1 | 149 | 1005 | 981 | 158 | 16 | 1 | 3.52 |\n"},
+  };
+  for (const auto& c : cases) {
+    PlaythroughRequest request;
+    std::string error;
+    ASSERT_TRUE(parseArguments(c.args, request, error)) << error;
+    std::ostringstream out, err;
+    EXPECT_EQ(runPlaythrough(request, shippedOrdered(), nullptr, {4}, false, out, err),
+              0);
+    EXPECT_EQ(out.str(), kHeader + std::string(c.row));
+  }
+}
+
 // Every search of the tool prunes: on a list where guesses lose games, each
 // cuts some openings or guesses, and --books some books too, before playing
 // them to the end. Pruning switched off would only make the tool slower, so
@@ -145,7 +201,8 @@ TEST_F(PlaythroughMainTest, ProgressWhenAskedAndOnlyOnTheErrorStream) {
     bool shown;
   } cases[] = {{{"--pairs", "2"}, true},     {{"--books", "2"}, true},
                {{"--coached"}, true},        {{"--rank", "2"}, false},
-               {{"--book", "crane"}, false}, {{"tight"}, false}};
+               {{"--book", "crane"}, false}, {{"tight"}, false},
+               {{"--optimal"}, true},        {{"--optimal", "tight"}, false}};
   const std::string blanked = "\r" + std::string(23, ' ') + "\r";
   for (const auto& c : cases) {
     EXPECT_EQ(run(c.args), 0) << c.args[0];
@@ -252,6 +309,19 @@ TEST_F(PlaythroughMainTest, AnswersFileThatCannotBePlayed) {
   // A folder opens as a file on some systems, and its first read fails.
   const std::string folder = folder_.path().string();
   expectError(folder, 1, "cannot read the answers file " + folder);
+}
+
+// Each line of an answers file is a game, but the exact search plays each
+// word once, so it refuses a word given twice rather than count it once.
+TEST_F(PlaythroughMainTest, OptimalRefusesAnAnswerGivenTwice) {
+  write(answers_, "sight\nnight\nsight\n");
+  EXPECT_EQ(run({"--answers", answers_, "--optimal", "tight"}), 2);
+  EXPECT_EQ(
+      err_,
+      "tools/playthrough: --optimal: the answers hold sight twice; the search plays "
+      "each word once\n");
+  EXPECT_EQ(out_, "");
+  EXPECT_EQ(run({"--answers", answers_, "tight"}), 0);
 }
 
 }  // namespace
