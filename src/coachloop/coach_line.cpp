@@ -66,6 +66,17 @@ bool readColours(const std::vector<std::string>& words, TurnCodes& codes) {
   return true;
 }
 
+// Whether a line whose first word is no guess was meant as one: that word
+// holds a letter and a digit follows it.
+bool typedAsGuess(const std::vector<std::string>& words) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto holdsDigit = [&isDigit](const std::string& word) {
+    return std::any_of(word.begin(), word.end(), isDigit);
+  };
+  return std::any_of(words[0].begin(), words[0].end(), isLetter) &&
+         std::any_of(words.begin() + 1, words.end(), holdsDigit);
+}
+
 }  // namespace
 
 CoachLine parseCoachLine(const std::string& line) {
@@ -73,11 +84,12 @@ CoachLine parseCoachLine(const std::string& line) {
   if (words.size() == 1) {
     return single(words[0]);
   }
-  if (words.empty() || std::none_of(words[0].begin(), words[0].end(), isLetter)) {
+  if (words.empty()) {
     return {};
   }
   if (!fiveLetters(words[0])) {
-    return {CoachLine::Kind::kBadGuess, words[0], {}};
+    return typedAsGuess(words) ? CoachLine{CoachLine::Kind::kBadGuess, words[0], {}}
+                               : CoachLine{};
   }
   CoachLine guess{CoachLine::Kind::kGuess, words[0], {}};
   if (!readColours(words, guess.codes)) {

@@ -18,8 +18,8 @@ struct CoachLine {
 // spread over several (`slate 33213`, `slate 3 3 2 1 3`), capitals folded to
 // lower case; or `undo`, `quit`, `help` alone. Five letters alone, or a
 // first word of five letters a to z followed by anything but five colours, is
-// kBadColours; a first word of other length or bytes, holding a letter and
-// followed by more, is kBadGuess. Anything else is kUnknown.
+// kBadColours; a first word of other length or bytes that holds a letter,
+// followed by a digit, is kBadGuess. Anything else is kUnknown.
 CoachLine parseCoachLine(const std::string& line);
 
 #endif  // FIVELETTER_COACHLOOP_COACH_LINE_H_

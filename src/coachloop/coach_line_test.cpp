@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"digits_only", "33213", Kind::kUnknown, "", {}},
         LineCase{"digits_first", "33213 slate", Kind::kUnknown, "", {}},
         LineCase{"a_word_alone", "hello!", Kind::kUnknown, "", {}},
+        LineCase{"words_without_digits", "what now?", Kind::kUnknown, "", {}},
+        LineCase{"short_guess_spread_colours", "sla 3 3 2", Kind::kBadGuess, "", {}},
         LineCase{"short_word_alone", "hi", Kind::kUnknown, "", {}}),
     CaseName());
 
