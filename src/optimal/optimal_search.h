@@ -23,18 +23,24 @@ bool operator<(const Cost& a, const Cost& b);
 bool operator==(const Cost& a, const Cost& b);
 
 struct OptimalRules {
-  int turns = 6;      // every game is to be won within this many guesses
+  int turns = 6;      // every game is to be won within this many guesses,
+                      // taken as 0 to kTurns
   bool hard = false;  // every guess keeps the hard rule of the guesses before
 };
 
 struct Move {
-  int guess = -1;  // a guess number of the game set; -1 when there are no games
+  int guess = -1;  // a guess number of the game set; -1 when there are no
+                   // games, or in hard mode no guess is allowed
   Cost cost;
 };
 
-// Answers are answer numbers of the game set, in ascending order. Results
-// are the same on any number of threads; among guesses of equal cost the one
-// of the lowest guess number is chosen.
+// The set's answers must be different words, as makeGameSet makes them when
+// it is given no answers. Answers are answer numbers of the set, in any
+// order; an answer that no guess allowed is, is lost, never won. Results are
+// the same on any number of threads; among guesses of equal cost the one of
+// the lowest guess number is chosen. In hard mode only guesses of five
+// letters a to z are played. One call at a time: the calls share the
+// search's threads and what it has learnt, which makes later calls faster.
 class OptimalSearch {
  public:
   OptimalSearch(const GameSet& set, OptimalRules rules, unsigned threads);
@@ -43,11 +49,13 @@ class OptimalSearch {
   // The best next guess for the games of `answers`, with `turnsLeft` guesses
   // left and, in hard mode, `rule` kept.
   Move best(const std::vector<int>& answers, int turnsLeft, const HardRule& rule);
-  // What `guess` next costs, with best play after it.
+  // What `guess` next costs, with best play after it; every game is lost
+  // when the guess may not be played (hard mode).
   Cost after(int guess, const std::vector<int>& answers, int turnsLeft,
              const HardRule& rule);
   // The best first guess over every answer of the set, every guess tried;
-  // `progress(done, total)` is called as first guesses are settled.
+  // `progress(done, total)` is called as first guesses are settled, on the
+  // search's threads, one call at a time, `total` the guesses allowed.
   Move bestFirst(const std::function<void(std::size_t, std::size_t)>& progress);
   // Every answer of the set played with `first` first and best play after
   // it, counted as the game counts guesses.

@@ -1,0 +1,113 @@
+// The node search's loops over guesses, for a node of two answers or more.
+#include <algorithm>
+#include <utility>
+
+#include "optimal/node_search.h"
+
+bool NodeSearch::splitsAll(int guess, const Node& node) {
+  const Shape shape = partitioner_.shape(guess, *node.answers);
+  return shape.wins == 1 && shape.parts == node.size() - 1;
+}
+
+Value NodeSearch::twoLeftValue(const Node& node, Shape shape) const {
+  // With one turn left a colouring wins one of its games and loses the rest.
+  const int games = node.size();
+  return games + shape.parts + lostValue(games - shape.wins - shape.parts, 1);
+}
+
+Value NodeSearch::twoLeft(const Node& node) {
+  const int games = node.size();
+  for (const int answer : *node.answers) {
+    if (splitsAll(context_->answerGuess[static_cast<std::size_t>(answer)], node)) {
+      return 2 * Value{games} - 1;
+    }
+  }
+  // No answer tells the others apart, so every guess costs 2 * games at least:
+  // one that reaches it is the best.
+  Value best = kNoBound;
+  for (const int guess : *node.guesses) {
+    best = std::min(best, twoLeftValue(node, partitioner_.shape(guess, *node.answers)));
+    if (best == 2 * Value{games}) {
+      break;
+    }
+  }
+  return best;
+}
+
+std::vector<std::pair<Value, int>> NodeSearch::orderedGuesses(const Node& node) {
+  const int games = node.size();
+  // Each game pays this guess; with two turns left or more a colouring of
+  // one game costs 1, one of s games 2s - 1 at least (leastValue): a guess
+  // costs 3 * games - rank at least, rank = 2 * wins + parts.
+  std::vector<int> rank(node.guesses->size());
+  std::vector<int> ofRank(2 * static_cast<std::size_t>(games) + 2, 0);
+  for (std::size_t i = 0; i < rank.size(); ++i) {
+    const Shape shape = partitioner_.shape((*node.guesses)[i], *node.answers);
+    // A guess that splits nothing leaves the same games with a turn fewer,
+    // and a stricter rule, and each game won pays one guess more: it is worse
+    // than the best strategy of the node, never equal.
+    rank[i] = shape.wins == 0 && shape.parts <= 1 ? 0 : 2 * shape.wins + shape.parts;
+    ++ofRank[static_cast<std::size_t>(rank[i])];
+  }
+  // Sorted by counting, highest rank first, each rank in guess order.
+  std::vector<std::size_t> next(ofRank.size(), 0);
+  for (std::size_t r = ofRank.size() - 1, at = 0; r > 0; --r) {
+    next[r] = at;
+    at += static_cast<std::size_t>(ofRank[r]);
+  }
+  std::vector<std::pair<Value, int>> order(rank.size() -
+                                           static_cast<std::size_t>(ofRank[0]));
+  for (std::size_t i = 0; i < rank.size(); ++i) {
+    if (rank[i] > 0) {
+      order[next[static_cast<std::size_t>(rank[i])]++] = {3 * Value{games} - rank[i],
+                                                          (*node.guesses)[i]};
+    }
+  }
+  return order;
+}
+
+MemoEntry NodeSearch::oneGuessBound(const Node& node) {
+  const Value least = leastValue(node.size(), node.turnsLeft);
+  int rank = 0;
+  for (const int answer : *node.answers) {
+    if (splitsAll(context_->answerGuess[static_cast<std::size_t>(answer)], node)) {
+      return {least, true};
+    }
+  }
+  // As in orderedGuesses: 3 * games - rank at least, for the guess of
+  // highest rank; one that splits nothing is never best.
+  for (const int guess : *node.guesses) {
+    const Shape shape = partitioner_.shape(guess, *node.answers);
+    if (shape.wins == 1 || shape.parts > 1) {
+      rank = std::max(rank, 2 * shape.wins + shape.parts);
+    }
+  }
+  return {std::max(least, 3 * Value{node.size()} - rank), false};
+}
+
+Value NodeSearch::searchGuesses(const Node& node, Value bound) {
+  // An answer that tells every other one apart costs the least any strategy
+  // can: one game won now, every other on the next guess.
+  for (const int answer : *node.answers) {
+    if (splitsAll(context_->answerGuess[static_cast<std::size_t>(answer)], node)) {
+      return leastValue(node.size(), node.turnsLeft);
+    }
+  }
+  Value best = bound;
+  Value leastCut = kNoBound;  // the least value of a guess not below the bound
+  for (const auto& [least, guess] : orderedGuesses(node)) {
+    // Guesses come in the order of their least values: none from here on can
+    // cost less than the best.
+    if (least >= best) {
+      leastCut = std::min(leastCut, least);
+      break;
+    }
+    const Value found = valueOf(node, guess, best);
+    if (found < best) {
+      best = found;
+    } else {
+      leastCut = std::min(leastCut, found);
+    }
+  }
+  return best < bound ? best : leastCut;
+}

@@ -1,0 +1,85 @@
+// The search of one node of the game: the answers still possible, the turns
+// left and, in hard mode, the rule kept. Values are search_value.h's; a node
+// of d turns left costs its answers' count (each game pays the guess) plus
+// the values of its colourings with d - 1 left.
+#ifndef FIVELETTER_OPTIMAL_NODE_SEARCH_H_
+#define FIVELETTER_OPTIMAL_NODE_SEARCH_H_
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "optimal/hard_rule.h"
+#include "optimal/partition.h"
+#include "optimal/search_context.h"
+#include "optimal/search_memo.h"
+#include "optimal/search_value.h"
+
+// A node's answers are answer numbers in ascending order, each a guess that
+// the node's rule allows; its guesses are those the rule allows, ascending.
+struct Node {
+  const std::vector<int>* answers;
+  int turnsLeft;
+  const HardRule* rule;
+  const std::vector<int>* guesses;
+
+  int size() const { return static_cast<int>(answers->size()); }
+};
+
+// What a child node owns: in hard mode its rule and the guesses it allows.
+struct ChildNode {
+  HardRule rule;
+  std::vector<int> guesses;
+};
+
+struct Choice {
+  int guess = -1;
+  Value value = 0;
+};
+
+// One thread's search; the memo may be shared with other threads'.
+class NodeSearch {
+ public:
+  NodeSearch(const SearchContext& context, SearchMemo& memo)
+      : context_(&context), memo_(&memo), partitioner_(context) {}
+
+  // The value of the node's best strategy, exact when it is below `bound`;
+  // otherwise a lower bound of it no lower than `bound`.
+  Value value(const Node& node, Value bound);
+  // The same for the strategies that guess `guess` (one the node allows)
+  // next; the node has a turn left at least.
+  Value valueOf(const Node& node, int guess, Value bound);
+  // The guess of least value, the one of lowest number among equals, and its
+  // value; guess -1 when the node has no games or allows no guess.
+  Choice best(const Node& node);
+  // The child of `parent` after `guess` gave the colouring of `part`, with
+  // `owned` holding what it owns.
+  Node child(const Node& parent, int guess, const Part& part, ChildNode& owned) const;
+  Partitioner& partitioner() { return partitioner_; }
+  // The guesses that split the node, with the least value of each, in the
+  // order of least value, then of guess number; the node has three turns
+  // left at least.
+  std::vector<std::pair<Value, int>> orderedGuesses(const Node& node);
+
+ private:
+  // The value of a node whose size or turns make it a case of its own, or
+  // -1 when it is none.
+  Value smallValue(const Node& node) const;
+  Value valueWith(const Node& node, const MemoKey& key, MemoEntry known, Value bound);
+  HardRule ruleAfter(const Node& parent, int guess, std::uint8_t colouring) const;
+  Value searchGuesses(const Node& node, Value bound);
+  Value twoLeft(const Node& node);
+  // Whether `guess` is one of the answers and tells all the others apart.
+  bool splitsAll(int guess, const Node& node);
+  Value twoLeftValue(const Node& node, Shape shape) const;
+  // What one guess of the node tells of its value: exact when an answer
+  // tells every other one apart, else a lower bound; three turns left.
+  MemoEntry oneGuessBound(const Node& node);
+  Choice bestOfMany(const Node& node);
+
+  const SearchContext* context_;
+  SearchMemo* memo_;
+  Partitioner partitioner_;
+};
+
+#endif  // FIVELETTER_OPTIMAL_NODE_SEARCH_H_

@@ -1,0 +1,38 @@
+// How a guess splits the answers of a node by the colouring each answer
+// gives it, the answer the guess is (if any) set apart as won.
+#ifndef FIVELETTER_OPTIMAL_PARTITION_H_
+#define FIVELETTER_OPTIMAL_PARTITION_H_
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "optimal/search_context.h"
+
+// Whether the guess is one of the answers, and into how many colourings the
+// other answers fall.
+struct Shape {
+  int wins = 0;  // 1 or 0
+  int parts = 0;
+};
+
+// The answers of one colouring, in the order they came in.
+struct Part {
+  std::uint8_t colouring = 0;
+  std::vector<int> answers;
+};
+
+class Partitioner {
+ public:
+  explicit Partitioner(const SearchContext& context) : context_(&context) {}
+
+  Shape shape(int guess, const std::vector<int>& answers) const;
+  // The parts of the answers other than the guess, largest first (then in
+  // colouring order).
+  std::vector<Part> split(int guess, const std::vector<int>& answers);
+
+ private:
+  const SearchContext* context_;
+};
+
+#endif  // FIVELETTER_OPTIMAL_PARTITION_H_

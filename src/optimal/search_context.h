@@ -1,0 +1,24 @@
+// What every search over one game set shares and only reads: which answer
+// each guess is, which guess each answer is, and the guesses a game may
+// open with.
+#ifndef FIVELETTER_OPTIMAL_SEARCH_CONTEXT_H_
+#define FIVELETTER_OPTIMAL_SEARCH_CONTEXT_H_
+
+#include <vector>
+
+#include "gametree/game_set.h"
+
+struct SearchContext {
+  const GameSet* set = nullptr;
+  bool hard = false;
+  std::vector<int> winner;       // [guess]: the answer that is the guess, or -1
+  std::vector<int> answerGuess;  // [answer]: the guess that is the answer, or -1
+  // Every guess in ascending order; in hard mode only those of five letters
+  // a to z, the only ones the hard rule can be checked on.
+  std::vector<int> guesses;
+};
+
+// The context of `set`, whose answers are all different words.
+SearchContext makeSearchContext(const GameSet& set, bool hard);
+
+#endif  // FIVELETTER_OPTIMAL_SEARCH_CONTEXT_H_
