@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "optimal/optimal_search.h"
 #include "testing/shipped_list.h"
 #include "words/live_words.h"
+
+// Costs as the test's messages show them.
+void PrintTo(const Cost& cost, std::ostream* out) {
+  *out << cost.lost << " lost, " << cost.guesses << " guesses";
+}
 
 namespace {
 
@@ -61,6 +67,10 @@ TEST_P(StoredOpeningsSearchTest, SecondGuessesAreTheSearchsBest) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, StoredOpeningsSearchTest,
                          testing::Values(OptimalRules{6, false}, OptimalRules{5, false},
-                                         OptimalRules{6, true}));
+                                         OptimalRules{6, true}),
+                         [](const testing::TestParamInfo<OptimalRules>& rules) {
+                           return std::string(rules.param.hard ? "hard" : "within") +
+                                  std::to_string(rules.param.turns);
+                         });
 
 }  // namespace
