@@ -15,6 +15,7 @@
 #include "gametree/game_set.h"
 #include "gametree/score_guess.h"
 #include "gametree/tally.h"
+#include "testing/case_name.h"
 #include "testing/shipped_list.h"
 #include "words/live_words.h"
 
@@ -110,6 +111,7 @@ class Player {
 };
 
 struct PlayCase {
+  std::string name;
   std::vector<std::string> args;
   bool hard;
   long long guesses;
@@ -132,8 +134,10 @@ TEST_P(CoachPlaythroughTest, WinsEveryGameInTheFewestGuesses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CoachPlaythroughTest,
-                         testing::Values(PlayCase{{}, false, 7967},
-                                         PlayCase{{"--within", "5"}, false, 7971},
-                                         PlayCase{{"--hard"}, true, 8172}));
+                         testing::Values(PlayCase{"six", {}, false, 7967},
+                                         PlayCase{
+                                             "within5", {"--within", "5"}, false, 7971},
+                                         PlayCase{"hard", {"--hard"}, true, 8172}),
+                         CaseName());
 
 }  // namespace

@@ -4,7 +4,8 @@
 Each case runs the binary in a scratch folder of its own holding the word
 list (the shipped one unless the case brings its own) and the case's pool
 file, if any, pipes the typed input into it, and compares standard output,
-standard error and the exit status byte for byte.
+standard error and the exit status byte for byte (under an emulator, the
+expected errors need only be among those written).
 
 Usage: coach_session_test.py [--run-with EMULATOR] [--crlf] PATH_TO_COACH SHIPPED_LIST
   --run-with  runs the binary under EMULATOR, a command and its arguments
@@ -191,7 +192,10 @@ def main():
             output = output.replace("\n", "\r\n")
             errors = errors.replace("\n", "\r\n")
         got, err, code = run(command, shipped if words is None else words, pool, typed)
-        if (got, err, code) != (output.encode("latin-1"), errors.encode("latin-1"), status):
+        # An emulator may write lines of its own to standard error.
+        errors_ok = (errors.encode("latin-1") in err if args.run_with
+                     else err == errors.encode("latin-1"))
+        if (got, code) != (output.encode("latin-1"), status) or not errors_ok:
             failed += 1
             print("FAIL %s\n  expected %r %r, status %d\n  got      %r %r, status %d"
                   % (name, output, errors, status, got.decode("latin-1"),
