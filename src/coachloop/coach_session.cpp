@@ -129,12 +129,13 @@ void CoachSession::undo(std::ostream& out) {
 }
 
 void CoachSession::report(const Fits& fits, std::ostream& out) {
-  showFits(fits, out);
   if (turns_.size() == static_cast<std::size_t>(kTurns)) {
-    out << "That was your last guess: the game is lost. The words that fit: "
-        << joinWords(fits.words) << '\n';
+    out << "That was your last guess: the game is lost.\nThe words "
+        << (fits.fromPool ? "of the wider pool " : "")
+        << "that fit: " << joinWords(fits.words) << ".\n";
     return newGame(out);
   }
+  showFits(fits, out);
   if (fits.words.size() == 1) {
     out << "The answer is " << fits.words[0] << "\nType it in to win in "
         << guessesText(turns_.size() + 1) << ".\n";

@@ -144,10 +144,9 @@ CASES = [
      "It wins 13 of the 15 games left, 5.92 guesses on average.\n" + PROMPT
      + fit(15) + "Best next guess: fuzzy\n"
      "It wins 1 of the 15 games left, 6.00 guesses on average.\n" + PROMPT
-     + fit(4, ["fuzzy", "jazzy", "cocoa", "coast"])
-     + "That was your last guess: the game is lost. The words that fit: "
-     "fuzzy, jazzy, cocoa, coast\n\nNew game.\n" + first("crane", 15, "2.07") + PROMPT
-     + "\n", "", 0),
+     + "That was your last guess: the game is lost.\n"
+     "The words that fit: fuzzy, jazzy, cocoa, coast.\n"
+     "\nNew game.\n" + first("crane", 15, "2.07") + PROMPT + "\n", "", 0),
     ("a missing list is named", [], MISSING, MISSING, "slate 33333\n", "",
      "Can't read the word list fivewords.txt\n", 1),
     ("a list that is a folder is named", [], FOLDER, MISSING, "", "",
