@@ -36,7 +36,7 @@ Choice NodeSearch::best(const Node& node) {
 }
 
 Choice NodeSearch::bestOfMany(const Node& node) {
-  BestSoFar so;
+  BestSoFar so(memo_->find(memoKey(*node.answers, node.turnsLeft, *node.rule)));
   for (const auto& [least, guess] : orderedGuesses(node)) {
     // In the order of least value, then of guess number: once one cannot
     // win, none after it can.

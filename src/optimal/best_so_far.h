@@ -3,11 +3,24 @@
 #ifndef FIVELETTER_OPTIMAL_BEST_SO_FAR_H_
 #define FIVELETTER_OPTIMAL_BEST_SO_FAR_H_
 
+#include <limits>
+
 #include "optimal/node_search.h"
+#include "optimal/search_memo.h"
 #include "optimal/search_value.h"
 
 struct BestSoFar {
   Choice best{-1, kNoBound};
+
+  // Starts from the node's value when `known` is exact: a guess that reaches
+  // it is best, the one of lowest number among those that do, and every other
+  // one is cut as soon as it passes it. The guess stands for none yet, of a
+  // number above every guess's.
+  explicit BestSoFar(MemoEntry known) {
+    if (known.exact) {
+      best = {std::numeric_limits<int>::max(), known.value};
+    }
+  }
 
   // The bound that `guess`, of least value `least`, must come below to beat
   // the best: its value, one more for a guess of lower number, which wins a

@@ -4,9 +4,14 @@
 
 #include "optimal/node_search.h"
 
-bool NodeSearch::splitsAll(int guess, const Node& node) {
-  const Shape shape = partitioner_.shape(guess, *node.answers);
-  return shape.wins == 1 && shape.parts == node.size() - 1;
+bool NodeSearch::anAnswerSplitsAll(const Node& node) const {
+  for (const int answer : *node.answers) {
+    const int guess = context_->answerGuess[static_cast<std::size_t>(answer)];
+    if (partitioner_.splitsApart(guess, *node.answers)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 Value NodeSearch::twoLeftValue(const Node& node, Shape shape) const {
@@ -15,19 +20,27 @@ Value NodeSearch::twoLeftValue(const Node& node, Shape shape) const {
   return games + shape.parts + lostValue(games - shape.wins - shape.parts, 1);
 }
 
-Value NodeSearch::twoLeft(const Node& node) {
-  const int games = node.size();
-  for (const int answer : *node.answers) {
-    if (splitsAll(context_->answerGuess[static_cast<std::size_t>(answer)], node)) {
-      return 2 * Value{games} - 1;
-    }
+Value NodeSearch::twoLeft(const Node& node, Value bound) {
+  const Value games = node.size();
+  if (anAnswerSplitsAll(node)) {
+    return 2 * games - 1;
   }
-  // No answer tells the others apart, so every guess costs 2 * games at least:
-  // one that reaches it is the best.
+  // No answer tells the others apart, so every guess costs 2 * games at
+  // least, which one that tells them all apart costs. Any other loses a game,
+  // at kLostGame + 1 + games at least: when the bound asks for no game lost,
+  // that is all there is to know.
+  if (bound <= kLostGame) {
+    for (const int guess : *node.guesses) {
+      if (partitioner_.splitsApart(guess, *node.answers)) {
+        return 2 * games;
+      }
+    }
+    return kLostGame + 1 + games;
+  }
   Value best = kNoBound;
   for (const int guess : *node.guesses) {
     best = std::min(best, twoLeftValue(node, partitioner_.shape(guess, *node.answers)));
-    if (best == 2 * Value{games}) {
+    if (best == 2 * games) {
       break;
     }
   }
@@ -69,10 +82,8 @@ std::vector<std::pair<Value, int>> NodeSearch::orderedGuesses(const Node& node) 
 MemoEntry NodeSearch::oneGuessBound(const Node& node) {
   const Value least = leastValue(node.size(), node.turnsLeft);
   int rank = 0;
-  for (const int answer : *node.answers) {
-    if (splitsAll(context_->answerGuess[static_cast<std::size_t>(answer)], node)) {
-      return {least, true};
-    }
+  if (anAnswerSplitsAll(node)) {
+    return {least, true};
   }
   // As in orderedGuesses: 3 * games - rank at least, for the guess of
   // highest rank; one that splits nothing is never best.
@@ -85,13 +96,11 @@ MemoEntry NodeSearch::oneGuessBound(const Node& node) {
   return {std::max(least, 3 * Value{node.size()} - rank), false};
 }
 
-Value NodeSearch::searchGuesses(const Node& node, Value bound) {
+Value NodeSearch::searchGuesses(const Node& node, Value floor, Value bound) {
   // An answer that tells every other one apart costs the least any strategy
   // can: one game won now, every other on the next guess.
-  for (const int answer : *node.answers) {
-    if (splitsAll(context_->answerGuess[static_cast<std::size_t>(answer)], node)) {
-      return leastValue(node.size(), node.turnsLeft);
-    }
+  if (anAnswerSplitsAll(node)) {
+    return leastValue(node.size(), node.turnsLeft);
   }
   Value best = bound;
   Value leastCut = kNoBound;  // the least value of a guess not below the bound
@@ -105,6 +114,10 @@ Value NodeSearch::searchGuesses(const Node& node, Value bound) {
     const Value found = valueOf(node, guess, best);
     if (found < best) {
       best = found;
+      // No guess costs less than the floor: one that reaches it is best.
+      if (best <= floor) {
+        break;
+      }
     } else {
       leastCut = std::min(leastCut, found);
     }

@@ -4,16 +4,6 @@
 #include <cstddef>
 #include <utility>
 
-namespace {
-
-// Nodes worth remembering: smaller ones, or those of one turn left, are
-// worked out at once (see smallValue).
-bool remembered(std::size_t games, int turnsLeft) {
-  return games >= 3 && turnsLeft >= 2;
-}
-
-}  // namespace
-
 Value NodeSearch::smallValue(const Node& node) const {
   const int games = node.size();
   if (games == 0) {
@@ -39,10 +29,13 @@ HardRule NodeSearch::ruleAfter(const Node& parent, int guess,
   return rule;
 }
 
-Node NodeSearch::child(const Node& parent, int guess, const Part& part,
-                       ChildNode& owned) const {
+Node NodeSearch::child(const Node& parent, int guess, const Part& part, ChildNode& owned,
+                       bool made) const {
   if (!context_->hard) {
     return {&part.answers, parent.turnsLeft - 1, parent.rule, parent.guesses};
+  }
+  if (made) {
+    return {&part.answers, parent.turnsLeft - 1, &owned.rule, &owned.guesses};
   }
   const GameSet& set = *context_->set;
   owned.rule = ruleAfter(parent, guess, part.colouring);
@@ -73,69 +66,8 @@ Value NodeSearch::valueWith(const Node& node, const MemoKey& key, MemoEntry know
   if (least >= bound) {
     return least;
   }
-  const Value found = node.turnsLeft == 2 ? twoLeft(node) : searchGuesses(node, bound);
-  memo_->store(key, {found, found < bound || node.turnsLeft == 2});
+  const Value found = node.turnsLeft == 2 ? twoLeft(node, bound)
+                                          : searchGuesses(node, known.value, bound);
+  memo_->store(key, {found, found < bound});
   return found;
-}
-
-Value NodeSearch::valueOf(const Node& node, int guess, Value bound) {
-  const std::vector<Part> parts = partitioner_.split(guess, *node.answers);
-  const int left = node.turnsLeft - 1;
-  // What is known of the node so far: each game pays this guess, and each
-  // colouring at least its least value, raised as its search goes on.
-  Value known = node.size();
-  std::vector<Value> least(parts.size());
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    least[i] = leastValue(static_cast<int>(parts[i].answers.size()), left);
-    known += least[i];
-  }
-  if (known >= bound) {
-    return known;
-  }
-  std::vector<MemoKey> keys(parts.size());
-  std::vector<MemoEntry> entries(parts.size());
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (!remembered(parts[i].answers.size(), left)) {
-      continue;
-    }
-    keys[i] = memoKey(parts[i].answers, left, ruleAfter(node, guess, parts[i].colouring));
-    entries[i] = memo_->find(keys[i]);
-    if (entries[i].value > least[i]) {
-      known += entries[i].value - least[i];
-      least[i] = entries[i].value;
-      if (known >= bound) {
-        return known;
-      }
-    }
-  }
-  // With three turns left or more, a colouring's one-guess bound is cheap
-  // beside its search, and may settle the guess before any search.
-  for (std::size_t i = 0; left >= 3 && i < parts.size(); ++i) {
-    if (!remembered(parts[i].answers.size(), left) || entries[i].value != 0) {
-      continue;
-    }
-    ChildNode owned;
-    entries[i] = oneGuessBound(child(node, guess, parts[i], owned));
-    memo_->store(keys[i], entries[i]);
-    known += entries[i].value - least[i];
-    least[i] = entries[i].value;
-    if (known >= bound) {
-      return known;
-    }
-  }
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    // The colouring must cost less than the bound leaves it once the others
-    // cost their least.
-    const Value budget = bound - (known - least[i]);
-    ChildNode owned;
-    const Node next = child(node, guess, parts[i], owned);
-    const Value found = remembered(parts[i].answers.size(), left)
-                            ? valueWith(next, keys[i], entries[i], budget)
-                            : value(next, budget);
-    known += found - least[i];
-    if (known >= bound) {
-      return known;
-    }
-  }
-  return known;
 }

@@ -5,6 +5,7 @@
 #ifndef FIVELETTER_OPTIMAL_NODE_SEARCH_H_
 #define FIVELETTER_OPTIMAL_NODE_SEARCH_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -32,6 +33,12 @@ struct ChildNode {
   std::vector<int> guesses;
 };
 
+// Nodes the memo holds: smaller ones, or those of one turn left, are worked
+// out at once (see NodeSearch::smallValue).
+inline bool remembered(std::size_t games, int turnsLeft) {
+  return games >= 3 && turnsLeft >= 2;
+}
+
 struct Choice {
   int guess = -1;
   Value value = 0;
@@ -53,8 +60,9 @@ class NodeSearch {
   // value; guess -1 when the node has no games or allows no guess.
   Choice best(const Node& node);
   // The child of `parent` after `guess` gave the colouring of `part`, with
-  // `owned` holding what it owns.
-  Node child(const Node& parent, int guess, const Part& part, ChildNode& owned) const;
+  // `owned` holding what it owns, already made by an earlier call if `made`.
+  Node child(const Node& parent, int guess, const Part& part, ChildNode& owned,
+             bool made = false) const;
   Partitioner& partitioner() { return partitioner_; }
   // The guesses that split the node, with the least value of each, in the
   // order of least value, then of guess number; the node has three turns
@@ -67,10 +75,15 @@ class NodeSearch {
   Value smallValue(const Node& node) const;
   Value valueWith(const Node& node, const MemoKey& key, MemoEntry known, Value bound);
   HardRule ruleAfter(const Node& parent, int guess, std::uint8_t colouring) const;
-  Value searchGuesses(const Node& node, Value bound);
-  Value twoLeft(const Node& node);
-  // Whether `guess` is one of the answers and tells all the others apart.
-  bool splitsAll(int guess, const Node& node);
+  // value() for a node of three turns left or more, of which `floor` is a
+  // lower bound already known.
+  Value searchGuesses(const Node& node, Value floor, Value bound);
+  // The value of a node of two turns left: exact, or a lower bound no lower
+  // than `bound` when every guess loses a game and the bound allows none.
+  Value twoLeft(const Node& node, Value bound);
+  // Whether an answer of the node tells all the others apart: then guessing
+  // it costs the least that any strategy can.
+  bool anAnswerSplitsAll(const Node& node) const;
   Value twoLeftValue(const Node& node, Shape shape) const;
   // What one guess of the node tells of its value: exact when an answer
   // tells every other one apart, else a lower bound; three turns left.

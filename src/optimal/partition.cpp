@@ -1,23 +1,29 @@
 #include "optimal/partition.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cstddef>
 
 namespace {
 
-// The bits set in `bits` (std::popcount is C++20).
+// The bits set in `bits`, by adding up ever wider fields of them
+// (std::popcount is C++20).
 int popCount(std::uint64_t bits) {
-  return static_cast<int>(std::bitset<64>(bits).count());
+  bits -= (bits >> 1) & 0x5555555555555555ULL;
+  bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
+  bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+  return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
 }
 
 }  // namespace
 
-Shape Partitioner::shape(int guess, const std::vector<int>& answers) const {
+Partitioner::Row Partitioner::rowOf(int guess) const {
   const GameSet& set = *context_->set;
-  const std::uint8_t* row =
-      set.colours.data() + static_cast<std::size_t>(guess) * set.answers.size();
-  const int winner = context_->winner[static_cast<std::size_t>(guess)];
+  return {set.colours.data() + static_cast<std::size_t>(guess) * set.answers.size(),
+          context_->winner[static_cast<std::size_t>(guess)]};
+}
+
+Shape Partitioner::shape(int guess, const std::vector<int>& answers) const {
+  const auto [row, winner] = rowOf(guess);
   // One bit per colouring that some answer other than the guess gives.
   std::array<std::uint64_t, (kColourings + 63) / 64> seen{};
   Shape shape;
@@ -35,11 +41,22 @@ Shape Partitioner::shape(int guess, const std::vector<int>& answers) const {
   return shape;
 }
 
+bool Partitioner::splitsApart(int guess, const std::vector<int>& answers) const {
+  const auto [row, winner] = rowOf(guess);
+  std::array<std::uint64_t, (kColourings + 63) / 64> seen{};
+  for (const int answer : answers) {
+    const unsigned colouring = row[answer];
+    const std::uint64_t bit = std::uint64_t{1} << (colouring & 63);
+    if (answer != winner && (seen[colouring >> 6] & bit) != 0) {
+      return false;
+    }
+    seen[colouring >> 6] |= answer == winner ? 0 : bit;
+  }
+  return true;
+}
+
 std::vector<Part> Partitioner::split(int guess, const std::vector<int>& answers) {
-  const GameSet& set = *context_->set;
-  const std::uint8_t* row =
-      set.colours.data() + static_cast<std::size_t>(guess) * set.answers.size();
-  const int winner = context_->winner[static_cast<std::size_t>(guess)];
+  const auto [row, winner] = rowOf(guess);
   std::array<int, kColourings> slot;
   slot.fill(-1);
   std::vector<Part> parts;

@@ -27,11 +27,21 @@ class Partitioner {
   explicit Partitioner(const SearchContext& context) : context_(&context) {}
 
   Shape shape(int guess, const std::vector<int>& answers) const;
+  // Whether the answers other than the guess give it different colourings
+  // each: shape's parts is their count, found sooner when it is not.
+  bool splitsApart(int guess, const std::vector<int>& answers) const;
   // The parts of the answers other than the guess, largest first (then in
   // colouring order).
   std::vector<Part> split(int guess, const std::vector<int>& answers);
 
  private:
+  // The colourings of a guess by answer, and the answer it is, or -1.
+  struct Row {
+    const std::uint8_t* colours;
+    int winner;
+  };
+  Row rowOf(int guess) const;
+
   const SearchContext* context_;
 };
 

@@ -70,7 +70,7 @@ Choice OptimalSearch::Impl::best(
   }
   const std::vector<std::pair<Value, int>> order = searches.front().orderedGuesses(node);
   std::mutex lock;
-  BestSoFar so;
+  BestSoFar so(memo.find(memoKey(*node.answers, node.turnsLeft, *node.rule)));
   std::size_t done = total - order.size();  // the guesses that split nothing
   const auto settle = [&](unsigned worker, std::size_t item) {
     const auto [least, guess] = order[item];
@@ -89,10 +89,19 @@ Choice OptimalSearch::Impl::best(
       progress(done, total);
     }
   };
-  // The first guess alone, so that the others start with a bound.
-  settle(0, 0);
-  parallelFor(order.size() - 1, threads,
-              [&](unsigned worker, std::size_t item) { settle(worker, item + 1); });
+  // Unless the node's value is known, the first guess alone, its colourings
+  // on every thread, so that the others start with a bound.
+  std::size_t first = 0;
+  if (so.best.guess < 0) {
+    const int guess = order.front().second;
+    so.offer(guess, valueOf(node, guess), kNoBound);
+    first = 1;
+    if (progress) {
+      progress(++done, total);
+    }
+  }
+  parallelFor(order.size() - first, threads,
+              [&](unsigned worker, std::size_t item) { settle(worker, item + first); });
   return so.best;
 }
 

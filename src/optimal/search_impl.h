@@ -15,9 +15,9 @@
 #include "optimal/search_start.h"
 
 struct OptimalSearch::Impl {
-  // The memo's share of the memory: the game set itself takes about 100 MB
-  // of the shipped list's 256.
-  static constexpr std::size_t kMemoBytes = std::size_t{96} << 20;
+  // The memo's share of the memory: on the shipped list the game set and the
+  // search besides take about 50 MB of the 256 it may take.
+  static constexpr std::size_t kMemoBytes = std::size_t{160} << 20;
 
   Impl(const GameSet& set, OptimalRules rules, unsigned threads);
 
