@@ -107,7 +107,7 @@ def main():
                 if after == "over the limit":
                     print("%-14s %s: %s" % (" ".join(rules) or "(six)", after, seen))
                 else:
-                    print("%-12s %-24s %4d answers, slowest %.3f s, mean %.3f s"
+                    print("%-12s %-24s %4d times, slowest %.3f s, mean %.3f s"
                           % (" ".join(rules) or "(six)", after, len(seen), max(seen),
                              sum(seen) / len(seen)))
 
