@@ -1,0 +1,68 @@
+// Times the coach's answer to its own first guess on the shipped list, for
+// each rule set: the search's best second guess from a fresh search (what the
+// coach would do without its stored table) over the colouring that is
+// slowest to search, against the stored table's answer for it.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "coachloop/stored_openings.h"
+#include "gametree/game_set.h"
+#include "gametree/parallel.h"
+#include "optimal/optimal_search.h"
+#include "testing/shipped_list.h"
+#include "words/live_words.h"
+
+namespace {
+
+const GameSet& shippedSet() {
+  static const GameSet set = makeGameSet(shippedOrdered(), nullptr, {}, machineThreads());
+  return set;
+}
+
+// The rule sets of the stored table, with the colouring of the first guess
+// that the search takes longest over (found by timing every colouring).
+struct Slowest {
+  OptimalRules rules;
+  std::uint8_t colouring;
+};
+const Slowest kSlowest[] = {{{6, false}, 161}, {{5, false}, 161}, {{6, true}, 242}};
+
+std::vector<int> answersAfter(int first, std::uint8_t colouring) {
+  std::vector<int> answers;
+  for (std::size_t a = 0; a < shippedSet().answers.size(); ++a) {
+    if (shippedSet().colouring(first, a) == colouring) {
+      answers.push_back(static_cast<int>(a));
+    }
+  }
+  return answers;
+}
+
+void BM_SecondGuessSearched(benchmark::State& state) {
+  const Slowest& slowest = kSlowest[state.range(0)];
+  const std::string first =
+      storedFirst(listHash(shippedSet().words), slowest.rules).guess;
+  const std::vector<int> answers =
+      answersAfter(shippedSet().guessId(first), slowest.colouring);
+  HardRule rule;
+  if (slowest.rules.hard) {
+    rule.add(first, slowest.colouring);
+  }
+  for (auto _ : state) {
+    OptimalSearch search(shippedSet(), slowest.rules, machineThreads());
+    benchmark::DoNotOptimize(search.best(answers, slowest.rules.turns - 1, rule));
+  }
+}
+BENCHMARK(BM_SecondGuessSearched)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_SecondGuessStored(benchmark::State& state) {
+  const Slowest& slowest = kSlowest[state.range(0)];
+  const std::uint64_t hash = listHash(shippedSet().words);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(storedSecond(hash, slowest.rules, slowest.colouring));
+  }
+}
+BENCHMARK(BM_SecondGuessStored)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,76 @@
+// One session of the coach: the games a player plays, a line at a time, with
+// the best next guess after each one.
+#ifndef FIVELETTER_COACHLOOP_COACH_SESSION_H_
+#define FIVELETTER_COACHLOOP_COACH_SESSION_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "coachloop/coach_line.h"
+#include "coachloop/stored_openings.h"
+#include "coachloop/words_that_fit.h"
+#include "gametree/game_set.h"
+#include "optimal/optimal_search.h"
+#include "words/five_words.h"
+
+// A game set and the search over it, kept together so that the search's
+// memo serves every question asked of the same set.
+struct Searcher {
+  Searcher(GameSet gameSet, const OptimalRules& rules);
+  Searcher(const Searcher&) = delete;
+  Searcher& operator=(const Searcher&) = delete;
+  GameSet set;
+  OptimalSearch search;
+};
+
+class CoachSession {
+ public:
+  // Plays over `ordered`, a list loaded and ordered as at start-up holding a
+  // word at least, under `rules`; `pool` holds the words, five letters a to z,
+  // that may be answers when no list word fits.
+  CoachSession(const FiveWords& ordered, std::vector<std::string> pool,
+               const OptimalRules& rules);
+
+  // Settles the best first guess: the stored one for a list the coach knows,
+  // otherwise found by the search, which reports to `progress`.
+  void settleFirst(const std::function<void(std::size_t, std::size_t)>& progress);
+  // Writes the best first guess and what it leads to.
+  void showFirst(std::ostream& out) const;
+  // Answers one line typed at the prompt; false when the session ends.
+  bool answer(const std::string& line, std::ostream& out);
+
+ private:
+  // The words that fit the turns so far: list words, or else pool words.
+  struct Fits {
+    bool fromPool = false;
+    std::vector<std::string> words;
+    std::vector<int> answers;  // answer numbers in the list's set
+  };
+  Fits fitsNow() const;
+  void play(const CoachLine& line, std::ostream& out);
+  void undo(std::ostream& out);
+  void report(const Fits& fits, std::ostream& out);
+  void showFits(const Fits& fits, std::ostream& out) const;
+  void suggest(const Fits& fits, std::ostream& out);
+  StoredMove storedAfterFirst(const Fits& fits) const;
+  Searcher& poolSearcher(const std::vector<std::string>& words);
+  void newGame(std::ostream& out);
+  int turnsLeft() const;
+  HardRule ruleNow() const;  // what the search keeps: hard mode's rule, or none
+
+  OptimalRules rules_;
+  FiveWords ordered_;
+  std::vector<std::string> pool_;
+  Searcher list_;
+  std::uint64_t listHash_;
+  std::unique_ptr<Searcher> poolSet_;  // over the pool words that fit, once asked
+  Move first_;
+  std::vector<Turn> turns_;
+};
+
+#endif  // FIVELETTER_COACHLOOP_COACH_SESSION_H_

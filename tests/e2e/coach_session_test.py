@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""Plays scripted sessions through the built fiveletter-coach binary.
+
+Each case runs the binary in a scratch folder of its own holding the word
+list (the shipped one unless the case brings its own) and the case's pool
+file, if any, pipes the typed input into it, and compares standard output,
+standard error and the exit status byte for byte (under an emulator, the
+expected errors need only be among those written).
+
+Usage: coach_session_test.py [--run-with EMULATOR] [--crlf] PATH_TO_COACH SHIPPED_LIST
+  --run-with  runs the binary under EMULATOR, a command and its arguments
+              separated by spaces (setarch x86_64 -R wine for a Windows build)
+  --crlf      expects CR LF line ends, as Windows text mode writes them
+"""
+import argparse
+import os
+import shlex
+import subprocess
+import sys
+import tempfile
+
+PROMPT = "Guess and colours: "
+GREETING = ("Type each guess and its colours, like slate 33213 "
+            "(1 green, 2 yellow, 3 grey), or help.\n")
+HARD = "Hard mode: every guess keeps the letters found so far.\n"
+WITHIN_5 = "Every game to be won within 5 guesses.\n"
+HELP = ("After each guess, type it and the colours the game gave its letters:\n"
+        "  slate 33213  or  slate 3 3 2 1 3\n"
+        "  1 green: right letter, right place\n"
+        "  2 yellow: in the word, but elsewhere\n"
+        "  3 grey: not in the word (or no more copies of it)\n"
+        "Commands: undo takes back the last guess, help shows this, quit ends.\n")
+BAD_GUESS = "A guess needs five letters a to z.\n"
+BAD_COLOURS = "The colours need five digits 1 to 3, like slate 33213.\n"
+UNKNOWN = "Type a guess and its colours, like slate 33213, or help.\n"
+NO_WORD = "No word gives those colours after your guesses: check for a typing slip.\n"
+USAGE = ("Usage: fiveletter-coach [--hard] [--within N]\n"
+         "  --hard      hard mode: every guess keeps the letters found so far\n"
+         "  --within N  win every game within N guesses (1 to 6), if it can be done\n")
+
+
+def wins(games, mean, left=True):
+    what = "all %d games%s" % (games, " left" if left else "")
+    return "It wins %s, %s guesses on average.\n" % (what, mean)
+
+
+def first(word, games, mean):
+    return "Best first guess: %s\n%s" % (word, wins(games, mean, left=False))
+
+
+def best(word, games, mean):
+    return "Best next guess: %s\n%s" % (word, wins(games, mean))
+
+
+def fit(count, words=None):
+    return "%d words fit%s.\n" % (count, ": " + ", ".join(words) if words else "")
+
+
+def answer(word, guesses):
+    return "The answer is %s\nType it in to win in %d guesses.\n" % (word, guesses)
+
+
+SLATE = first("slate", 2311, "3.45")
+START = GREETING + SLATE + PROMPT
+NEW_GAME = "\nNew game.\n" + SLATE + PROMPT
+# slate 33333: none of s, l, a, t, e.
+NO_SLATE = fit(231) + best("gourd", 231, "3.84")
+
+# Fifteen words in ascending grade order, with no two graded alike, so the
+# start-up ordering keeps file order; the coach searches its first guess.
+FIXTURE = "".join(w + "\n" for w in (
+    "fuzzy jazzy civic cynic cocoa melee comic eerie "
+    "river steel tepid coast slate ocean crane").split())
+FIXTURE_START = GREETING + first("crane", 15, "2.07") + PROMPT
+
+MISSING, FOLDER = object(), object()
+
+# name, arguments, word list (None: the shipped one), pool file, typed input,
+# expected output, expected errors, expected exit status
+CASES = [
+    ("end of input at the start", [], None, MISSING, "", START + "\n", "", 0),
+    ("quit ends at once", [], None, MISSING, "quit\nslate 33333\n", START, "", 0),
+    ("help shows the colours and the commands", [], None, MISSING, "HELP\n",
+     START + HELP + PROMPT + "\n", "", 0),
+    ("a guess, its best next guess, then end of input", [], None, MISSING,
+     "slate 3 3 3 3 3\n", START + NO_SLATE + PROMPT + "\n", "", 0),
+    ("every refusal keeps the game as it was", [], None, MISSING,
+     "slate 33333\nslat 33333\nsl4te 33333\ncrane 3333\ncrane 33334\ncrane\n"
+     "33333\nwhat now?\n\nslate 11113\ngourd 33333\n",
+     START + NO_SLATE + PROMPT
+     + (BAD_GUESS + PROMPT) * 2 + (BAD_COLOURS + PROMPT) * 3 + (UNKNOWN + PROMPT) * 3
+     + NO_WORD + PROMPT + fit(22) + best("nymph", 22, "4.18") + PROMPT + "\n", "", 0),
+    ("undo takes back one guess at a time", [], None, MISSING,
+     "undo\nslate 33333\ngourd 33333\nundo\nundo\nslate 33333\n",
+     START + "Nothing to undo.\n" + PROMPT + NO_SLATE + PROMPT
+     + fit(22) + best("nymph", 22, "4.18") + PROMPT
+     + "Took back gourd.\n" + NO_SLATE + PROMPT
+     + "Took back slate.\n" + SLATE + PROMPT + NO_SLATE + PROMPT + "\n", "", 0),
+    ("all green wins, and a new game starts", [], None, MISSING, "Slate 11111\n",
+     START + "You won in 1 guess!\n" + NEW_GAME + "\n", "", 0),
+    ("one word left names the answer", [], None, MISSING, "slate 33333\ngourd 11111x\n"
+     "gourd 1 1 1 1 2\ngourd 31121\n",
+     START + NO_SLATE + PROMPT + BAD_COLOURS + PROMPT + NO_WORD + PROMPT
+     + "1 word fits: round.\n" + answer("round", 3) + NEW_GAME + "\n", "", 0),
+    ("a guess need not be a list word", [], None, MISSING, "zzzzz 33331\n",
+     START + fit(6, ["klutz", "blitz", "waltz", "glitz", "topaz", "hertz"]) + best("blitz", 6, "2.83") + PROMPT + "\n", "", 0),
+    ("--within 5 keeps every game within five", ["--within", "5"], None, MISSING,
+     "slate 33333\n", GREETING + WITHIN_5 + SLATE + PROMPT + fit(231)
+     + best("gourd", 231, "3.84") + PROMPT + "\n", "", 0),
+    ("--hard refuses a guess that breaks the rule and suggests one that keeps it",
+     ["--hard"], None, MISSING,
+     "slant 11333\ncrane 33333\nsxxxx 13333\nslope 11323\nslick 11333\n",
+     GREETING + HARD + first("slant", 2311, "3.54") + PROMPT
+     + fit(14) + best("slope", 14, "3.43") + PROMPT
+     + "Hard mode: the 1st letter must be S.\n" + PROMPT
+     + "Hard mode: the 2nd letter must be L.\n" + PROMPT
+     + fit(2, ["slump", "slurp"]) + best("slump", 2, "3.50") + PROMPT
+     + "Hard mode: the guess must hold P.\n" + PROMPT + "\n", "", 0),
+    ("the pool gives the answer when no list word fits", [], None, "geese\n",
+     "slate 23331\nmourn 33333\n",
+     START + fit(26) + best("mourn", 26, "3.38") + PROMPT
+     + "No word of the list fits, but 1 of the wider pool does: geese.\n"
+     + answer("geese", 3) + NEW_GAME + "\n", "", 0),
+    ("the search goes on over the pool words that fit", [], None,
+     "obese\ngeese\nedise\nzzzzz\nGEESE\n", "slate 23331\nmourn 33333\nedise 23311\n",
+     START + fit(26) + best("mourn", 26, "3.38") + PROMPT
+     + "No word of the list fits, but 2 of the wider pool do: geese, edise.\n"
+     + best("geese", 2, "3.50") + PROMPT
+     + "No word of the list fits, but 1 of the wider pool does: geese.\n"
+     + answer("geese", 4) + NEW_GAME + "\n", "", 0),
+    ("a pool that is a folder is no pool", [], None, FOLDER,
+     "slate 23331\nmourn 33333\n",
+     START + fit(26) + best("mourn", 26, "3.38") + PROMPT + NO_WORD + PROMPT + "\n", "", 0),
+    ("another list gets its first guess from the search", [], FIXTURE, MISSING,
+     "river 33333\n", FIXTURE_START + fit(4, ["fuzzy", "jazzy", "cocoa", "coast"])
+     + best("cocoa", 4, "2.75") + PROMPT + "\n", "", 0),
+    ("six guesses without a win lose the game", [], FIXTURE, MISSING,
+     "qqqqq 33333\n" * 5 + "river 33333\n",
+     FIXTURE_START
+     + fit(15) + best("crane", 15, "3.07") + PROMPT
+     + fit(15) + best("crane", 15, "4.07") + PROMPT
+     + fit(15) + best("crane", 15, "5.07") + PROMPT
+     + fit(15) + "Best next guess: crane\n"
+     "It wins 13 of the 15 games left, 5.92 guesses on average.\n" + PROMPT
+     + fit(15) + "Best next guess: fuzzy\n"
+     "It wins 1 of the 15 games left, 6.00 guesses on average.\n" + PROMPT
+     + "That was your last guess: the game is lost.\n"
+     "The words that fit: fuzzy, jazzy, cocoa, coast.\n"
+     "\nNew game.\n" + first("crane", 15, "2.07") + PROMPT + "\n", "", 0),
+    ("a missing list is named", [], MISSING, MISSING, "slate 33333\n", "",
+     "Can't read the word list fivewords.txt\n", 1),
+    ("a list that is a folder is named", [], FOLDER, MISSING, "", "",
+     "Can't read the word list fivewords.txt\n", 1),
+    ("a list of no words is named", [], "\n\n", MISSING, "", "",
+     "The word list fivewords.txt holds no words\n", 1),
+    ("an unknown option shows the usage", ["--fast"], None, MISSING, "", "", USAGE, 2),
+    ("--within needs a limit of 1 to 6", ["--within", "7"], None, MISSING, "", "", USAGE, 2),
+]
+
+
+def place(path, content):
+    if content is FOLDER:
+        os.mkdir(path)
+    elif content is not MISSING:
+        with open(path, "wb") as f:
+            f.write(content.encode("latin-1"))
+
+
+def run(command, words, pool, typed):
+    with tempfile.TemporaryDirectory() as scratch:
+        place(os.path.join(scratch, "fivewords.txt"), words)
+        place(os.path.join(scratch, "fivewords-pool.txt"), pool)
+        done = subprocess.run(command, cwd=scratch, input=typed.encode("latin-1"),
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+        return done.stdout, done.stderr, done.returncode
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--run-with", default="")
+    parser.add_argument("--crlf", action="store_true")
+    parser.add_argument("binary")
+    parser.add_argument("shipped")
+    args = parser.parse_args()
+    with open(args.shipped, "rb") as f:
+        shipped = f.read().decode("latin-1")
+    failed = 0
+    for name, options, words, pool, typed, output, errors, status in CASES:
+        command = shlex.split(args.run_with) + [os.path.abspath(args.binary)] + options
+        if args.crlf:
+            output = output.replace("\n", "\r\n")
+            errors = errors.replace("\n", "\r\n")
+        got, err, code = run(command, shipped if words is None else words, pool, typed)
+        # An emulator may write lines of its own to standard error.
+        errors_ok = (errors.encode("latin-1") in err if args.run_with
+                     else err == errors.encode("latin-1"))
+        if (got, code) != (output.encode("latin-1"), status) or not errors_ok:
+            failed += 1
+            print("FAIL %s\n  expected %r %r, status %d\n  got      %r %r, status %d"
+                  % (name, output, errors, status, got.decode("latin-1"),
+                     err.decode("latin-1"), code))
+    print("%d passed, %d failed" % (len(CASES) - failed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
