@@ -23,12 +23,16 @@ bool readLimit(const std::string& text, int& turns) {
 
 }  // namespace
 
-bool parseCoachOptions(const std::vector<std::string>& args, OptimalRules& rules) {
+bool parseCoachOptions(const std::vector<std::string>& args, OptimalRules& rules,
+                       std::string& error) {
   for (std::size_t a = 0; a < args.size(); ++a) {
     if (args[a] == "--hard") {
       rules.hard = true;
-    } else if (args[a] != "--within" || a + 1 == args.size() ||
-               !readLimit(args[++a], rules.turns)) {
+    } else if (args[a] != "--within") {
+      error = args[a] + ": no such option";
+      return false;
+    } else if (a + 1 == args.size() || !readLimit(args[++a], rules.turns)) {
+      error = "--within: N is a number from 1 to 6";
       return false;
     }
   }

@@ -10,8 +10,10 @@
 // The usage text, which ends with a line end.
 const char* coachUsage();
 
-// Reads the arguments (without the program name) into `rules`; false on an
-// argument it does not know or a limit that is not 1 to 6.
-bool parseCoachOptions(const std::vector<std::string>& args, OptimalRules& rules);
+// Reads the arguments (without the program name) into `rules`; false, with
+// `error` naming the argument and why, on an argument it does not know or a
+// limit that is not 1 to 6.
+bool parseCoachOptions(const std::vector<std::string>& args, OptimalRules& rules,
+                       std::string& error);
 
 #endif  // FIVELETTER_COACHLOOP_COACH_OPTIONS_H_

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,20 +22,32 @@ TEST(CoachOptionsTest, ReadsEachOptionInAnyOrder) {
                {{"--within", "4", "--within", "6"}, 6, false}};
   for (const auto& c : cases) {
     OptimalRules rules;
-    ASSERT_TRUE(parseCoachOptions(c.args, rules)) << testing::PrintToString(c.args);
+    std::string error;
+    ASSERT_TRUE(parseCoachOptions(c.args, rules, error))
+        << testing::PrintToString(c.args);
     EXPECT_EQ(rules.turns, c.turns) << testing::PrintToString(c.args);
     EXPECT_EQ(rules.hard, c.hard) << testing::PrintToString(c.args);
   }
 }
 
-TEST(CoachOptionsTest, RefusesWhatItDoesNotKnow) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--within"},          {"--within", "0"}, {"--within", "7"}, {"--within", "55"},
-      {"--within", "x"},     {"--within=5"},    {"--hard", "x"},   {"-h"},
-      {"--within", "--hard"}};
-  for (const auto& args : cases) {
+TEST(CoachOptionsTest, RefusesWhatItDoesNotKnowAndSaysWhy) {
+  const std::string noSuch = ": no such option";
+  const std::string limit = "--within: N is a number from 1 to 6";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--within"}, limit},
+      {{"--within", "0"}, limit},
+      {{"--within", "7"}, limit},
+      {{"--within", "55"}, limit},
+      {{"--within", "x"}, limit},
+      {{"--within", "--hard"}, limit},
+      {{"--within=5"}, "--within=5" + noSuch},
+      {{"--hard", "x"}, "x" + noSuch},
+      {{"-h"}, "-h" + noSuch}};
+  for (const auto& [args, why] : cases) {
     OptimalRules rules;
-    EXPECT_FALSE(parseCoachOptions(args, rules)) << testing::PrintToString(args);
+    std::string error;
+    EXPECT_FALSE(parseCoachOptions(args, rules, error)) << testing::PrintToString(args);
+    EXPECT_EQ(error, why);
   }
 }
 

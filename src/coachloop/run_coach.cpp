@@ -61,8 +61,9 @@ void converse(CoachSession& session, std::istream& in, std::ostream& out) {
 int runCoach(const std::vector<std::string>& args, const CoachFiles& files,
              std::istream& in, std::ostream& out, std::ostream& err, bool progressShown) {
   OptimalRules rules;
-  if (!parseCoachOptions(args, rules)) {
-    err << coachUsage();
+  std::string error;
+  if (!parseCoachOptions(args, rules, error)) {
+    err << "fiveletter-coach: " << error << "\n" << coachUsage();
     return 2;
   }
   FiveWords ordered;

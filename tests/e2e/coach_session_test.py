@@ -153,8 +153,10 @@ CASES = [
      "Can't read the word list fivewords.txt\n", 1),
     ("a list of no words is named", [], "\n\n", MISSING, "", "",
      "The word list fivewords.txt holds no words\n", 1),
-    ("an unknown option shows the usage", ["--fast"], None, MISSING, "", "", USAGE, 2),
-    ("--within needs a limit of 1 to 6", ["--within", "7"], None, MISSING, "", "", USAGE, 2),
+    ("an unknown option shows the usage", ["--fast"], None, MISSING, "", "",
+     "fiveletter-coach: --fast: no such option\n" + USAGE, 2),
+    ("--within needs a limit of 1 to 6", ["--within", "7"], None, MISSING, "", "",
+     "fiveletter-coach: --within: N is a number from 1 to 6\n" + USAGE, 2),
 ]
 
 
