@@ -112,10 +112,16 @@ void CoachSession::play(const CoachLine& line, std::ostream& out) {
     out << "No word gives those colours after your guesses: check for a typing slip.\n";
     return;
   }
+  ended_.clear();  // the new game has begun: the last one can no longer come back
   report(fits, out);
 }
 
 void CoachSession::undo(std::ostream& out) {
+  if (turns_.empty()) {
+    // A slip in the guess that ended a game must not cost the game: right
+    // after an end, undo takes that guess back.
+    turns_.swap(ended_);
+  }
   if (turns_.empty()) {
     out << "Nothing to undo.\n";
     return;
@@ -193,6 +199,7 @@ Searcher& CoachSession::poolSearcher(const std::vector<std::string>& words) {
 }
 
 void CoachSession::newGame(std::ostream& out) {
+  ended_ = std::move(turns_);
   turns_.clear();
   out << "\nNew game.\n";
   showFirst(out);

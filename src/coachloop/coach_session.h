@@ -41,7 +41,8 @@ class CoachSession {
   void settleFirst(const std::function<void(std::size_t, std::size_t)>& progress);
   // Writes the best first guess and what it leads to.
   void showFirst(std::ostream& out) const;
-  // Answers one line typed at the prompt; false when the session ends.
+  // Answers one line typed at the prompt; false when the session ends. Right
+  // after a game ends, undo takes back the guess that ended it.
   bool answer(const std::string& line, std::ostream& out);
 
  private:
@@ -71,6 +72,7 @@ class CoachSession {
   std::unique_ptr<Searcher> poolSet_;  // over the pool words that fit, once asked
   Move first_;
   std::vector<Turn> turns_;
+  std::vector<Turn> ended_;  // the game that just ended, until the next begins
 };
 
 #endif  // FIVELETTER_COACHLOOP_COACH_SESSION_H_

@@ -98,6 +98,16 @@ CASES = [
      + "Took back slate.\n" + SLATE + PROMPT + NO_SLATE + PROMPT + "\n", "", 0),
     ("all green wins, and a new game starts", [], None, MISSING, "Slate 11111\n",
      START + "You won in 1 guess!\n" + NEW_GAME + "\n", "", 0),
+    ("undo right after an end takes back the guess that ended it, and only then",
+     [], None, MISSING,
+     "slate 33333\ngourd 31121\nundo\nundo\nslate 11111\ngourd 33113\nundo\nundo\n",
+     START + NO_SLATE + PROMPT + "1 word fits: round.\n" + answer("round", 3) + NEW_GAME
+     + "Took back gourd.\n" + NO_SLATE + PROMPT + "Took back slate.\n" + SLATE + PROMPT
+     + "You won in 1 guess!\n" + NEW_GAME
+     + fit(10, ["blurb", "usury", "usurp", "churn", "slurp", "blurt", "spurn", "spurt",
+                "azure", "inure"])
+     + best("unzip", 10, "3.10") + PROMPT + "Took back gourd.\n" + SLATE + PROMPT
+     + "Nothing to undo.\n" + PROMPT + "\n", "", 0),
     ("one word left names the answer", [], None, MISSING, "slate 33333\ngourd 11111x\n"
      "gourd 1 1 1 1 2\ngourd 31121\n",
      START + NO_SLATE + PROMPT + BAD_COLOURS + PROMPT + NO_WORD + PROMPT
