@@ -7,7 +7,8 @@
 const char* coachUsage() {
   return "Usage: fiveletter-coach [--hard] [--within N]\n"
          "  --hard      hard mode: every guess keeps the letters found so far\n"
-         "  --within N  win every game within N guesses (1 to 6), if it can be done\n";
+         "  --within N  win every game within N guesses (1 to 6), if it can be done\n"
+         "  --help      show this\n";
 }
 
 namespace {

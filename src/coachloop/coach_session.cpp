@@ -101,7 +101,16 @@ void CoachSession::play(const CoachLine& line, std::ostream& out) {
     out << hardBreakText(broken) << '\n';
     return;
   }
+  if (turns_.empty() && line.guess == announced_ && allGreen(line.codes)) {
+    // The player typed the answer just named, as the game showed it: that
+    // wins the game that ended, not a new one in one guess.
+    turns_.swap(ended_);
+  }
+  const bool again = std::any_of(turns_.begin(), turns_.end(), [&line](const Turn& turn) {
+    return turn.guess == line.guess;
+  });
   turns_.push_back({line.guess, line.codes});
+  announced_.clear();
   if (allGreen(line.codes)) {
     out << "You won in " << guessesText(turns_.size()) << "!\n";
     return newGame(out);
@@ -113,6 +122,9 @@ void CoachSession::play(const CoachLine& line, std::ostream& out) {
     return;
   }
   ended_.clear();  // the new game has begun: the last one can no longer come back
+  if (again) {
+    out << line.guess << " again tells nothing new; undo takes it back.\n";
+  }
   report(fits, out);
 }
 
@@ -121,6 +133,7 @@ void CoachSession::undo(std::ostream& out) {
     // A slip in the guess that ended a game must not cost the game: right
     // after an end, undo takes that guess back.
     turns_.swap(ended_);
+    announced_.clear();
   }
   if (turns_.empty()) {
     out << "Nothing to undo.\n";
@@ -136,16 +149,20 @@ void CoachSession::undo(std::ostream& out) {
 
 void CoachSession::report(const Fits& fits, std::ostream& out) {
   if (turns_.size() == static_cast<std::size_t>(kTurns)) {
-    out << "That was your last guess: the game is lost.\nThe words "
+    const bool one = fits.words.size() == 1;
+    out << "That was your last guess: the game is lost.\n"
+        << (one ? "The word " : "The words ")
         << (fits.fromPool ? "of the wider pool " : "")
-        << "that fit: " << joinWords(fits.words) << ".\n";
+        << (one ? "that fits: " : "that fit: ") << joinWords(fits.words) << ".\n";
     return newGame(out);
   }
   showFits(fits, out);
   if (fits.words.size() == 1) {
     out << "The answer is " << fits.words[0] << "\nType it in to win in "
         << guessesText(turns_.size() + 1) << ".\n";
-    return newGame(out);
+    newGame(out);
+    announced_ = fits.words[0];
+    return;
   }
   suggest(fits, out);
 }

@@ -42,7 +42,8 @@ class CoachSession {
   // Writes the best first guess and what it leads to.
   void showFirst(std::ostream& out) const;
   // Answers one line typed at the prompt; false when the session ends. Right
-  // after a game ends, undo takes back the guess that ended it.
+  // after a game ends, undo takes back the guess that ended it, and after the
+  // answer is named, that word typed all green wins the game that ended.
   bool answer(const std::string& line, std::ostream& out);
 
  private:
@@ -73,6 +74,7 @@ class CoachSession {
   Move first_;
   std::vector<Turn> turns_;
   std::vector<Turn> ended_;  // the game that just ended, until the next begins
+  std::string announced_;    // the answer named at that end, if it was named
 };
 
 #endif  // FIVELETTER_COACHLOOP_COACH_SESSION_H_

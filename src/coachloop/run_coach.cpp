@@ -37,7 +37,8 @@ void greet(const OptimalRules& rules, std::ostream& out) {
     out << "Hard mode: every guess keeps the letters found so far.\n";
   }
   if (rules.turns < kTurns) {
-    out << "Every game to be won within " << rules.turns << " guesses.\n";
+    out << "Every game to be won within " << rules.turns
+        << (rules.turns == 1 ? " guess.\n" : " guesses.\n");
   }
 }
 
@@ -60,6 +61,10 @@ void converse(CoachSession& session, std::istream& in, std::ostream& out) {
 
 int runCoach(const std::vector<std::string>& args, const CoachFiles& files,
              std::istream& in, std::ostream& out, std::ostream& err, bool progressShown) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << coachUsage();
+    return 0;
+  }
   OptimalRules rules;
   std::string error;
   if (!parseCoachOptions(args, rules, error)) {

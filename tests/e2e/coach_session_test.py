@@ -36,7 +36,10 @@ UNKNOWN = "Type a guess and its colours, like slate 33213, or help.\n"
 NO_WORD = "No word gives those colours after your guesses: check for a typing slip.\n"
 USAGE = ("Usage: fiveletter-coach [--hard] [--within N]\n"
          "  --hard      hard mode: every guess keeps the letters found so far\n"
-         "  --within N  win every game within N guesses (1 to 6), if it can be done\n")
+         "  --within N  win every game within N guesses (1 to 6), if it can be done\n"
+         "  --help      show this\n")
+# A guess typed a second time in one game is played, as the game plays it.
+AGAIN = "qqqqq again tells nothing new; undo takes it back.\n"
 
 
 def wins(games, mean, left=True):
@@ -148,11 +151,11 @@ CASES = [
      "qqqqq 33333\n" * 5 + "river 33333\n",
      FIXTURE_START
      + fit(15) + best("crane", 15, "3.07") + PROMPT
-     + fit(15) + best("crane", 15, "4.07") + PROMPT
-     + fit(15) + best("crane", 15, "5.07") + PROMPT
-     + fit(15) + "Best next guess: crane\n"
+     + AGAIN + fit(15) + best("crane", 15, "4.07") + PROMPT
+     + AGAIN + fit(15) + best("crane", 15, "5.07") + PROMPT
+     + AGAIN + fit(15) + "Best next guess: crane\n"
      "It wins 13 of the 15 games left, 5.92 guesses on average.\n" + PROMPT
-     + fit(15) + "Best next guess: fuzzy\n"
+     + AGAIN + fit(15) + "Best next guess: fuzzy\n"
      "It wins 1 of the 15 games left, 6.00 guesses on average.\n" + PROMPT
      + "That was your last guess: the game is lost.\n"
      "The words that fit: fuzzy, jazzy, cocoa, coast.\n"
@@ -165,6 +168,13 @@ CASES = [
      "The word list fivewords.txt holds no words\n", 1),
     ("an unknown option shows the usage", ["--fast"], None, MISSING, "", "",
      "fiveletter-coach: --fast: no such option\n" + USAGE, 2),
+    ("--help shows the usage", ["--help"], None, MISSING, "", USAGE, "", 0),
+    ("the answer named, typed all green, wins the game that ended", [], None, MISSING,
+     "slate 33333\ngourd 31121\nround 11111\nundo\n",
+     START + NO_SLATE + PROMPT + "1 word fits: round.\n" + answer("round", 3) + NEW_GAME
+     + "You won in 3 guesses!\n" + NEW_GAME
+     + "Took back round.\n1 word fits: round.\n" + answer("round", 3) + NEW_GAME + "\n",
+     "", 0),
     ("--within needs a limit of 1 to 6", ["--within", "7"], None, MISSING, "", "",
      "fiveletter-coach: --within: N is a number from 1 to 6\n" + USAGE, 2),
 ]
