@@ -12,11 +12,15 @@ namespace {
 // in full, while below a cap a guess is cut as soon as its colourings pass
 // it; and once a guess that wins every game is found, its value cuts the
 // others as cheaply. Strategies that win every game cost 2.5 to 4 guesses a
-// game on most nodes.
+// game on most nodes. On a node of every turn left the first guess's bound
+// is near enough that the caps cost more than they save (the play-through of
+// the shipped list takes half again as long with them): none there.
 std::vector<Value> capsFor(const Node& node) {
   std::vector<Value> caps;
   const Value games = node.size();
-  for (Value halves = 5; halves <= 8 && halves < 2 * Value{node.turnsLeft}; ++halves) {
+  for (Value halves = 5;
+       node.turnsLeft < kTurns && halves <= 8 && halves < 2 * Value{node.turnsLeft};
+       ++halves) {
     caps.push_back(games * halves / 2);
   }
   return caps;
