@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "optimal/hard_step.h"
+
 Value NodeSearch::smallValue(const Node& node) const {
   const int games = node.size();
   if (games == 0) {
@@ -39,10 +41,18 @@ Node NodeSearch::child(const Node& parent, int guess, const Part& part, ChildNod
   }
   const GameSet& set = *context_->set;
   owned.rule = ruleAfter(parent, guess, part.colouring);
-  owned.guesses.clear();
-  for (const int next : *parent.guesses) {
-    if (owned.rule.allows(set.guesses[static_cast<std::size_t>(next)])) {
-      owned.guesses.push_back(next);
+  // The parent's guesses keep its rule: only what the colouring adds to it
+  // is checked.
+  const HardStep step(*parent.rule, owned.rule);
+  if (step.none()) {
+    owned.guesses = *parent.guesses;
+  } else {
+    owned.guesses.clear();
+    for (const int next : *parent.guesses) {
+      const auto g = static_cast<std::size_t>(next);
+      if (step.passes(set.guesses[g], context_->letters[g])) {
+        owned.guesses.push_back(next);
+      }
     }
   }
   return {&part.answers, parent.turnsLeft - 1, &owned.rule, &owned.guesses};

@@ -143,6 +143,13 @@ const std::vector<ListCase>& listCases() {
         "waste", "hunch"},
        {},
        {}},
+      // Rhymes where, in hard mode, the guess of most colourings, tried
+      // first, loses games and is not the best.
+      {"traps",
+       {"baker", "faker", "maker", "taker", "waker", "bound", "found", "hound", "mound",
+        "pound", "round", "sound", "wound", "climb"},
+       {},
+       {}},
       // Answers that are not all words of the list, one no guess at all, and
       // guesses that are no answer.
       {"extras",

@@ -3,19 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace {
-
-// The bits set in `bits`, by adding up ever wider fields of them
-// (std::popcount is C++20).
-int popCount(std::uint64_t bits) {
-  bits -= (bits >> 1) & 0x5555555555555555ULL;
-  bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
-  bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
-  return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
-}
-
-}  // namespace
-
 Partitioner::Row Partitioner::rowOf(int guess) const {
   const GameSet& set = *context_->set;
   return {set.colours.data() + static_cast<std::size_t>(guess) * set.answers.size(),
@@ -24,21 +11,21 @@ Partitioner::Row Partitioner::rowOf(int guess) const {
 
 Shape Partitioner::shape(int guess, const std::vector<int>& answers) const {
   const auto [row, winner] = rowOf(guess);
-  // One bit per colouring that some answer other than the guess gives.
-  std::array<std::uint64_t, (kColourings + 63) / 64> seen{};
-  Shape shape;
+  // A mark per colouring that some answer other than the guess gives, the
+  // guess's own answer marking the slot past them: each answer only stores,
+  // and the marks are added up after.
+  std::array<std::uint8_t, kColourings + 1> seen{};
+  bool won = false;
   for (const int answer : answers) {
-    if (answer == winner) {
-      shape.wins = 1;
-      continue;
-    }
-    const unsigned colouring = row[answer];
-    seen[colouring >> 6] |= std::uint64_t{1} << (colouring & 63);
+    const bool isWinner = answer == winner;
+    won |= isWinner;
+    seen[isWinner ? kColourings : row[answer]] = 1;
   }
-  for (const std::uint64_t bits : seen) {
-    shape.parts += popCount(bits);
+  int parts = 0;
+  for (std::size_t c = 0; c < kColourings; ++c) {
+    parts += seen[c];
   }
-  return shape;
+  return {won ? 1 : 0, parts};
 }
 
 bool Partitioner::splitsApart(int guess, const std::vector<int>& answers) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gametree/game_set.h"
+#include "optimal/hard_step.h"
 
 struct SearchContext {
   const GameSet* set = nullptr;
@@ -16,6 +17,9 @@ struct SearchContext {
   // Every guess in ascending order; in hard mode only those of five letters
   // a to z, the only ones the hard rule can be checked on.
   std::vector<int> guesses;
+  // [guess]: its letter counts, in hard mode, for the guesses above; worked
+  // out once, as every child node checks them on its parent's guesses.
+  std::vector<LetterCounts> letters;
 };
 
 // The context of `set`, whose answers are all different words.

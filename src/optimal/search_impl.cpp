@@ -1,11 +1,9 @@
 #include "optimal/search_impl.h"
 
 #include <algorithm>
-#include <mutex>
 #include <numeric>
 
 #include "gametree/parallel.h"
-#include "optimal/best_so_far.h"
 
 namespace {
 
@@ -56,53 +54,6 @@ Value OptimalSearch::Impl::valueOf(const Node& node, int guess) {
     values[i] = search.value(search.child(node, guess, parts[i], owned), kNoBound);
   });
   return std::accumulate(values.begin(), values.end(), Value{node.size()});
-}
-
-Choice OptimalSearch::Impl::best(
-    const Node& node, const std::function<void(std::size_t, std::size_t)>& progress) {
-  const std::size_t total = node.guesses->size();
-  if (node.size() < 3 || node.turnsLeft < 3) {
-    const Choice choice = searches.front().best(node);
-    if (progress) {
-      progress(total, total);
-    }
-    return choice;
-  }
-  const std::vector<std::pair<Value, int>> order = searches.front().orderedGuesses(node);
-  std::mutex lock;
-  BestSoFar so(memo.find(memoKey(*node.answers, node.turnsLeft, *node.rule)));
-  std::size_t done = total - order.size();  // the guesses that split nothing
-  const auto settle = [&](unsigned worker, std::size_t item) {
-    const auto [least, guess] = order[item];
-    Value bound = -1;
-    {
-      const std::lock_guard<std::mutex> hold(lock);
-      bound = so.boundFor(least, guess);
-    }
-    // The best may have changed meanwhile, but only for the better, which
-    // offer checks again.
-    const Value found = bound < 0 ? bound : searches[worker].valueOf(node, guess, bound);
-    const std::lock_guard<std::mutex> hold(lock);
-    so.offer(guess, found, bound);
-    ++done;
-    if (progress) {
-      progress(done, total);
-    }
-  };
-  // Unless the node's value is known, the first guess alone, its colourings
-  // on every thread, so that the others start with a bound.
-  std::size_t first = 0;
-  if (so.best.guess < 0) {
-    const int guess = order.front().second;
-    so.offer(guess, valueOf(node, guess), kNoBound);
-    first = 1;
-    if (progress) {
-      progress(++done, total);
-    }
-  }
-  parallelFor(order.size() - first, threads,
-              [&](unsigned worker, std::size_t item) { settle(worker, item + first); });
-  return so.best;
 }
 
 void OptimalSearch::Impl::playPart(NodeSearch& search, const Node& node, int guess,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gametree/tally.h"
+#include "optimal/best_so_far.h"
 #include "optimal/node_search.h"
 #include "optimal/optimal_search.h"
 #include "optimal/search_context.h"
@@ -34,6 +35,12 @@ struct OptimalSearch::Impl {
   // `progress(done, total)` after each guess settled.
   Choice best(const Node& node,
               const std::function<void(std::size_t, std::size_t)>& progress);
+  // Offers `so` each guess of `order` from `from` on, on every thread, each
+  // searched below `cap` as well as below the bound `so` sets it; `settled`
+  // after each one.
+  void settleAll(const Node& node, const std::vector<std::pair<Value, int>>& order,
+                 std::size_t from, BestSoFar& so, Value cap,
+                 const std::function<void()>& settled);
   // Adds every game of `node` to `tally`, `guess` guessed after `played`
   // guesses and the best guess at each node after it.
   void play(NodeSearch& search, const Node& node, int guess, int played, Tally& tally);
