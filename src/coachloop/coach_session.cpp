@@ -106,6 +106,9 @@ void CoachSession::play(const CoachLine& line, std::ostream& out) {
     // wins the game that ended, not a new one in one guess.
     turns_.swap(ended_);
   }
+  if (allGreen(line.codes) && !couldBeAnswer(line.guess)) {
+    return refuseColours(out);
+  }
   const bool again = std::any_of(turns_.begin(), turns_.end(), [&line](const Turn& turn) {
     return turn.guess == line.guess;
   });
@@ -118,14 +121,30 @@ void CoachSession::play(const CoachLine& line, std::ostream& out) {
   const Fits fits = fitsNow();
   if (fits.words.empty()) {
     turns_.pop_back();
-    out << "No word gives those colours after your guesses: check for a typing slip.\n";
-    return;
+    return refuseColours(out);
   }
   ended_.clear();  // the new game has begun: the last one can no longer come back
   if (again) {
     out << line.guess << " again tells nothing new; undo takes it back.\n";
   }
   report(fits, out);
+}
+
+// All green says the guess is the answer: so it must be a word of the list
+// or of the pool that fits every guess before it.
+bool CoachSession::couldBeAnswer(const std::string& guess) const {
+  const bool known = list_.set.guessId(guess) >= 0 ||
+                     std::find(pool_.begin(), pool_.end(), guess) != pool_.end();
+  return known && !wordsThatFit({guess}, turns_).empty();
+}
+
+void CoachSession::refuseColours(std::ostream& out) const {
+  if (turns_.empty()) {
+    out << "No word gives those colours: check for a typing slip.\n";
+    return;
+  }
+  out << "No word gives those colours after your guesses: check for a typing slip, "
+         "or undo an earlier one.\n";
 }
 
 void CoachSession::undo(std::ostream& out) {

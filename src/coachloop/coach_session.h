@@ -55,6 +55,8 @@ class CoachSession {
   };
   Fits fitsNow() const;
   void play(const CoachLine& line, std::ostream& out);
+  bool couldBeAnswer(const std::string& guess) const;
+  void refuseColours(std::ostream& out) const;
   void undo(std::ostream& out);
   void report(const Fits& fits, std::ostream& out);
   void showFits(const Fits& fits, std::ostream& out) const;

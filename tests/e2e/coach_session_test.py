@@ -33,7 +33,9 @@ HELP = ("After each guess, type it and the colours the game gave its letters:\n"
 BAD_GUESS = "A guess needs five letters a to z.\n"
 BAD_COLOURS = "The colours need five digits 1 to 3, like slate 33213.\n"
 UNKNOWN = "Type a guess and its colours, like slate 33213, or help.\n"
-NO_WORD = "No word gives those colours after your guesses: check for a typing slip.\n"
+NO_WORD = ("No word gives those colours after your guesses: check for a typing slip, "
+           "or undo an earlier one.\n")
+NO_WORD_FIRST = "No word gives those colours: check for a typing slip.\n"
 USAGE = ("Usage: fiveletter-coach [--hard] [--within N]\n"
          "  --hard      hard mode: every guess keeps the letters found so far\n"
          "  --within N  win every game within N guesses (1 to 6), if it can be done\n"
@@ -169,6 +171,10 @@ CASES = [
     ("an unknown option shows the usage", ["--fast"], None, MISSING, "", "",
      "fiveletter-coach: --fast: no such option\n" + USAGE, 2),
     ("--help shows the usage", ["--help"], None, MISSING, "", USAGE, "", 0),
+    ("all green names the answer, so it must be a word that fits", [], None, MISSING,
+     "xxxxx 11111\nslate 33322\ncrony 11111\nundo\n",
+     START + NO_WORD_FIRST + PROMPT + fit(74) + best("deter", 74, "3.54") + PROMPT
+     + NO_WORD + PROMPT + "Took back slate.\n" + SLATE + PROMPT + "\n", "", 0),
     ("the answer named, typed all green, wins the game that ended", [], None, MISSING,
      "slate 33333\ngourd 31121\nround 11111\nundo\n",
      START + NO_SLATE + PROMPT + "1 word fits: round.\n" + answer("round", 3) + NEW_GAME
