@@ -27,6 +27,8 @@ class CommittedFilesTest(unittest.TestCase):
             self.assertLess(above, line, "line %d: out of byte order, or twice" % number)
         shared = set(pool) & set(read_lines("fivewords.txt"))
         self.assertEqual(shared, set(), "words of both fivewords.txt and fivewords-pool.txt")
+        unspelt = [line for line in pool if builder.unspelt(line.decode("ascii").strip())]
+        self.assertEqual(unspelt, [], "words the pool leaves out")
 
     def test_the_word_files_are_in_order_and_judge_each_word_once(self):
         files = builder.read_word_files()
