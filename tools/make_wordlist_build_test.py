@@ -34,11 +34,12 @@ POOL_LEFT = [
     ("geese", "irregular form"),
     ("given", "not base, though in the floor"),
     ("gonna", "not base"),
-    ("gravy", "it qualifies, but comes after the cut"),
+    ("jazzy", "it qualifies, but comes after the cut: two readers accept it"),
     ("kraal", "judged out"),
     ("lying", "irregular form"),
     ("safer", "irregular form"),
     ("saith", "not base"),
+    ("speak", "voted out"),
     ("taken", "irregular form"),
     ("techs", "not base"),
     ("teeth", "not base"),
@@ -240,6 +241,40 @@ SLIPS = [
 ]
 
 
+def on_words(slip):
+    """`slip` planted among the words of the votes, whose lines are a word
+    and its verdicts: a line it adds gets three accepting ones."""
+    def plant(lines):
+        words = [line.split(" ")[0] for line in lines]
+        changed, line = slip(words)
+        verdicts = [line[len(word):] for line, word in zip(lines, words)]
+        verdicts += ["" if word.startswith("#") else " accept accept accept"
+                     for word in changed[len(lines):]]
+        return [word + rest for word, rest in zip(changed, verdicts)], line
+    return plant
+
+
+def let_in(word):
+    """A slip: the line of `word` gets two accepting readers."""
+    def plant(lines):
+        i = next(i for i, line in enumerate(lines) if line.startswith(word + " "))
+        return lines[:i] + [word + " accept accept obscure"] + lines[i + 1:], i
+    return plant
+
+
+# A slip of the votes alone, and what the build says about its line.
+VOTE_SLIPS = [
+    ("two verdicts", change_first(lambda line: line.rsplit(" ", 1)[0]),
+     "{first} needs 3 verdicts, each one of accept, obscure, foreign, name, form, archaic, "
+     "unsuitable"),
+    ("four verdicts", change_first(lambda line: line + " accept"), "{first} needs 3 verdicts"),
+    ("a verdict of no kind", change_first(lambda line: line.replace(" accept", " yes", 1)),
+     "{first} needs 3 verdicts"),
+    ("a judged-out word two readers accept", let_in("kraal"),
+     "kraal is judged out, but 2 readers accept it at {place}"),
+]
+
+
 class WordFileSlipTest(BuildFolder):
     """Each slip in each word file fails the build, naming its file and line."""
 
@@ -250,7 +285,7 @@ class WordFileSlipTest(BuildFolder):
         folder = tempfile.mkdtemp(prefix="make_wordlist_words.")
         self.addCleanup(shutil.rmtree, folder)
         copy_word_files(folder, {})
-        path = os.path.join(folder, builder.WORD_FILES[name])
+        path = os.path.join(folder, dict(builder.WORD_FILES, votes=builder.VOTES_FILE)[name])
         with open(path, encoding="ascii") as f:
             lines = f.read().splitlines()
         changed, line = slip(lines)
@@ -263,11 +298,26 @@ class WordFileSlipTest(BuildFolder):
         for name in builder.WORD_FILES:
             for why, slip, reason in SLIPS:
                 with self.subTest(file=builder.WORD_FILES[name], why=why):
-                    folder, place, first, first_place = self.plant(name, slip)
-                    stderr = self.run_builder(FIXTURE_OPTIONS + ["--word-files", folder,
-                                                                 self.target])
-                    self.assertTrue(stderr.startswith("make-wordlist: %s: " % place), stderr)
-                    self.assertIn(reason.format(first=first, first_place=first_place), stderr)
+                    self.assert_fails_at_its_line(name, slip, reason)
+
+    def test_each_slip_in_the_votes_names_its_line(self):
+        cases = [(why, on_words(slip), reason) for why, slip, reason in SLIPS] + VOTE_SLIPS
+        for why, slip, reason in cases:
+            with self.subTest(why=why):
+                self.assert_fails_at_its_line("votes", slip, reason)
+
+    def assert_fails_at_its_line(self, name, slip, reason):
+        folder, place, first, first_place = self.plant(name, slip)
+        stderr = self.run_builder(FIXTURE_OPTIONS + ["--word-files", folder, self.target])
+        # A judged-out word that readers let in is named where it is judged out.
+        shown = place
+        if "judged out" in reason:
+            judged = os.path.join(folder, builder.WORD_FILES["judged out"])
+            with open(judged, encoding="ascii") as f:
+                shown = "%s:%d" % (judged, f.read().splitlines().index("kraal") + 1)
+        self.assertTrue(stderr.startswith("make-wordlist: %s: " % shown), stderr)
+        self.assertIn(reason.format(first=first.split(" ")[0], first_place=first_place,
+                                    place=place), stderr)
 
 
 if __name__ == "__main__":

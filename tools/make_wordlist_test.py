@@ -70,6 +70,15 @@ VERDICTS = [
     ("mamma", None, "judged borderline, and in the floor"),
 ]
 
+# word of the fixture's votes, its verdict, and why
+VOTES = [
+    ("speak", "voted out", "one reader accepts it: a large count does not overrule the votes"),
+    ("jazzy", None, "two readers accept it"),
+    ("crane", None, "three readers accept it"),
+    ("mamma", None, "no reader accepts it, but the floor holds it"),
+    ("kraal", "judged out", "the judged-out file decides before the votes"),
+]
+
 # word of the pool, the group that places it, and why
 PLACEMENTS = [
     ("media", "core", "an addition"),
@@ -90,23 +99,50 @@ REPORT = [
     ("70", "five-letter words", 3, "acorn, kraal and mamma"),
     ("70", "left out: judged out", 1, "kraal"),
     ("10", "left out: irregular form", 5, "began, lying, taken, women and safer"),
-    ("50", "qualify, too late", 1, "gravy, the last word of the order"),
-    ("core", "qualify", 24, "all taken"),
-    ("core", "taken", 24, "all taken"),
+    ("40", "qualify, too late", 1, "jazzy, the last word: two readers accept it"),
+    ("10", "left out: voted out", 1, "speak: one reader accepts it"),
+    ("core", "qualify", 23, "all taken"),
+    ("core", "taken", 23, "all taken"),
     ("not judged", "qualify", 3, "would, banjo and gravy"),
-    ("not judged", "taken", 2, "would and banjo: the cut falls in the last group reached"),
+    ("not judged", "taken", 3, "all three: the cut falls after them, at jazzy"),
+    ("3 of 3", "read", 31, "every word the fixture's votes hold but four"),
+    ("2 of 3", "qualify, too late", 1, "jazzy"),
+    ("1 of 3", "left out: voted out", 1, "speak"),
+    ("1 of 3", "left out by another rule", 1, "kraal, judged out"),
+    ("0 of 3", "of them, in the floor", 1, "mamma"),
+    ("2", "form", 1, "the second reader calls speak a form"),
+    ("1", "accept", 32, "all but jazzy, mamma and kraal"),
 ]
+
+
+def accepted_by_all(sources, words):
+    """`sources` with every one of `words` read and accepted by every reader."""
+    sources.votes.update({word: ("test", ("accept",) * builder.READERS) for word in words})
+    return sources
 
 
 class VerdictTest(unittest.TestCase):
     def test_each_word_gets_its_verdict(self):
-        sources = fixture_sources()
+        # Every word accepted, so that only the rules decide.
+        sources = accepted_by_all(fixture_sources(), [word for word, _, _ in VERDICTS])
         for word, rule, why in VERDICTS:
             with self.subTest(word=word, why=why):
                 self.assertEqual(builder.verdict(word, sources), rule)
 
-    def test_additions_bring_back_what_the_form_rules_leave_out(self):
+    def test_outside_the_floor_a_word_needs_two_accepting_readers(self):
         sources = fixture_sources()
+        for word, rule, why in VOTES:
+            with self.subTest(word=word, why=why):
+                self.assertEqual(builder.verdict(word, sources), rule)
+
+    def test_a_word_no_reader_read_is_voted_out_an_addition_too(self):
+        sources = fixture_sources()
+        for word in ("crane", "media"):
+            del sources.votes[word]
+            self.assertEqual(builder.verdict(word, sources), "voted out", word)
+
+    def test_additions_bring_back_what_the_form_rules_leave_out(self):
+        sources = accepted_by_all(fixture_sources(), ["being", "broke"])
         sources.additions = set()
         self.assertEqual(builder.verdict("being", sources), "inflection")
         self.assertEqual(builder.verdict("broke", sources), "irregular form")
@@ -137,7 +173,7 @@ class ChooseTest(unittest.TestCase):
         self.assertEqual(len(set(words)), len(words))
         # The additions of level 10 first, in byte order, then the counted words.
         self.assertEqual(words[:3], ["being", "broke", "media"])
-        groups = [builder.GROUPS.index(self.group(w)) for w in words]
+        groups = [builder.GROUPS.index(self.group(w)) for w in words if w != "jazzy"]
         self.assertEqual(groups, sorted(groups))
         core = [w for w in words if self.group(w) == "core"]
         # The floor brings acorn and mamma, of level 70, into the core, by
@@ -146,10 +182,13 @@ class ChooseTest(unittest.TestCase):
         self.assertEqual(core[-2:], ["acorn", "mamma"])
         self.assertIn("lower", core)
         # Below the core, judgement: crane (everyday, level 35) before zesty
-        # (well known, level 60) before knish (borderline, level 55).
-        self.assertLess(words.index("crane"), words.index("zesty"))
-        self.assertLess(words.index("zesty"), words.index("knish"))
-        for word in ("kraal", "afore", "urine", "given", "years", "fibre"):
+        # (well known, level 60) before knish (borderline, level 55). Only
+        # then jazzy: well known, but two readers accept it, not three.
+        tail = words[len(core):]
+        self.assertLess(tail.index("crane"), tail.index("zesty"))
+        self.assertLess(tail.index("zesty"), tail.index("knish"))
+        self.assertEqual(tail[-1], "jazzy")
+        for word in ("kraal", "afore", "urine", "given", "years", "fibre", "speak"):
             self.assertNotIn(word, words)
 
     def test_each_word_gets_its_group(self):
@@ -158,8 +197,11 @@ class ChooseTest(unittest.TestCase):
                 self.assertIn(word, self.everything)
                 self.assertEqual(self.group(word), group)
 
-    def test_without_the_floor_a_borderline_word_comes_by_its_tier(self):
+    def test_without_the_floor_a_borderline_word_comes_by_its_tier_and_its_votes(self):
         self.sources.floor = set()
+        words, _ = builder.choose(self.sources)
+        self.assertNotIn("mamma", words)  # no reader accepts it
+        accepted_by_all(self.sources, ["mamma"])
         words, _ = builder.choose(self.sources)
         self.assertEqual(self.group("mamma"), "borderline")
         self.assertLess(words.index("knish"), words.index("mamma"))
@@ -197,6 +239,11 @@ class ChooseTest(unittest.TestCase):
             self.assertEqual(cells[level, "five-letter words"], placed + left_out, level)
         self.assertEqual(sum(cells[group, "qualify"] for group in builder.GROUPS),
                          len(self.everything))
+        for accepting in range(builder.READERS + 1):
+            row = "%d of %d" % (accepting, builder.READERS)
+            fates = ("taken", "qualify, too late", "left out: voted out",
+                     "left out by another rule")
+            self.assertEqual(cells[row, "read"], sum(cells[row, fate] for fate in fates), row)
         self.assertEqual(sum(cells[group, "taken"] for group in builder.GROUPS), len(words))
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the committed word-list files without the builder's sources: the
 pool file is in byte order, one word of five letters a to z a line, and
-holds no word of the list; the word files pass the builder's own reading."""
+holds no word of the list; the word files and the votes pass the builder's
+own reading."""
 import os
 import re
 import unittest
@@ -33,6 +34,8 @@ class CommittedFilesTest(unittest.TestCase):
     def test_the_word_files_are_in_order_and_judge_each_word_once(self):
         files = builder.read_word_files()
         self.assertEqual(set(files), set(builder.WORD_FILES))
+        votes = builder.read_votes(os.path.join(HERE, builder.VOTES_FILE))
+        builder.check_votes(files, votes)
 
 
 if __name__ == "__main__":

@@ -52,9 +52,10 @@ def fixture_sources(word_files=WORD_FILES):
 
 
 def copy_word_files(folder, appended):
-    """Copies the fixture's word files into `folder`, with the text
-    appended[name] at the end of the file named."""
-    for name, path in builder.WORD_FILES.items():
+    """Copies the fixture's word files and votes into `folder`, with the
+    text appended[name] at the end of the file named ("votes" names the
+    votes)."""
+    for name, path in dict(builder.WORD_FILES, votes=builder.VOTES_FILE).items():
         shutil.copy(os.path.join(WORD_FILES, path), folder)
         with open(os.path.join(folder, path), "a", encoding="utf-8") as f:
             f.write(appended.get(name, ""))
