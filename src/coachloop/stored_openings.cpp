@@ -17,7 +17,8 @@ struct Opening {
   StoredSeconds (*seconds)();
 };
 
-// bestFirst of the exact search; a test keeps each row equal to it.
+// bestFirst of the exact search, as fiveletter_stored_tables writes it; a test
+// keeps each row equal to it.
 const Opening kOpenings[] = {
     {kShippedList, {6, false}, "slate", {0, 7967}, sixGuessSeconds},
     {kShippedList, {5, false}, "slate", {0, 7971}, withinFiveSeconds},

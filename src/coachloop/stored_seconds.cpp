@@ -6,7 +6,8 @@ namespace {
 
 // Each row: the colouring of the first guess (a colouringKey) that leaves two
 // answers or more, the exact search's best second guess and what it costs
-// over those answers, counted from the second guess.
+// over those answers, counted from the second guess, as
+// fiveletter_stored_tables writes it.
 // slate first, every game within six guesses.
 const StoredSecond kSixGuesses[] = {
     {2, "elate", 0, 3},     {6, "putty", 0, 6},     {8, "rigor", 0, 12},
