@@ -17,11 +17,12 @@ struct Opening {
   StoredSeconds (*seconds)();
 };
 
-// bestFirst of the exact search; a test keeps each row equal to it.
+// bestFirst of the exact search, as fiveletter_stored_tables writes it; a test
+// keeps each row equal to it.
 const Opening kOpenings[] = {
-    {kShippedList, {6, false}, "slate", {0, 7967}, slateSeconds},
-    {kShippedList, {5, false}, "slate", {0, 7971}, slateWithinFiveSeconds},
-    {kShippedList, {6, true}, "slant", {0, 8172}, slantHardSeconds},
+    {kShippedList, {6, false}, "slate", {0, 7967}, sixGuessSeconds},
+    {kShippedList, {5, false}, "slate", {0, 7971}, withinFiveSeconds},
+    {kShippedList, {6, true}, "slant", {0, 8172}, hardSeconds},
 };
 
 const Opening* openingFor(std::uint64_t hash, const OptimalRules& rules) {

@@ -1,76 +1,66 @@
 // The stored first and second guesses of the shipped list are the exact
-// search's own: the same words and the same costs under each rule kept.
+// search's own: the same words and the same costs under each rule kept. When
+// the list changes, fiveletter_stored_tables writes them again.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
-#include <vector>
 
+#include "coachloop/search_openings.h"
 #include "coachloop/stored_openings.h"
+#include "coachloop/stored_tables_text.h"
 #include "gametree/game_set.h"
 #include "gametree/parallel.h"
-#include "optimal/optimal_search.h"
 #include "testing/shipped_list.h"
-#include "words/live_words.h"
 
 // Costs as the test's messages show them.
 void PrintTo(const Cost& cost, std::ostream* out) {
   *out << cost.lost << " lost, " << cost.guesses << " guesses";
 }
 
-namespace {
-
-class StoredOpeningsSearchTest : public testing::TestWithParam<OptimalRules> {};
-
-TEST_P(StoredOpeningsSearchTest, IsTheSearchsBestFirst) {
-  const GameSet set = makeGameSet(shippedOrdered(), nullptr, {}, machineThreads());
-  OptimalSearch search(set, GetParam(), machineThreads());
-  const Move best = search.bestFirst([](std::size_t, std::size_t) {});
-  const StoredMove stored = storedFirst(listHash(set.words), GetParam());
-  ASSERT_TRUE(stored.found);
-  EXPECT_EQ(stored.guess, set.guesses[static_cast<std::size_t>(best.guess)]);
-  EXPECT_EQ(stored.cost, best.cost);
+void PrintTo(const StoredRules& rules, std::ostream* out) {
+  *out << rules.what;
 }
 
-// After each colouring of the stored first guess that leaves two answers or
-// more, the stored second guess is the search's best; no other is stored.
-TEST_P(StoredOpeningsSearchTest, SecondGuessesAreTheSearchsBest) {
+namespace {
+
+class StoredOpeningsSearchTest : public testing::TestWithParam<StoredRules> {};
+
+// The first guess is bestFirst's; after each colouring of it that leaves two
+// answers or more, the stored second guess is the search's best, and no other
+// is stored.
+TEST_P(StoredOpeningsSearchTest, AreTheSearchsBest) {
+  const OptimalRules rules = GetParam().rules;
   const GameSet set = makeGameSet(shippedOrdered(), nullptr, {}, machineThreads());
-  OptimalSearch search(set, GetParam(), machineThreads());
+  const SearchedOpening searched = searchOpening(set, rules, machineThreads(), nullptr);
   const std::uint64_t hash = listHash(set.words);
-  const std::string first = storedFirst(hash, GetParam()).guess;
-  const int guess = set.guessId(first);
+  const StoredMove first = storedFirst(hash, rules);
+  ASSERT_TRUE(first.found);
+  EXPECT_EQ(first.guess, searched.guess);
+  EXPECT_EQ(first.cost, searched.cost);
+  std::size_t next = 0;
   for (int colouring = 0; colouring < kColourings; ++colouring) {
-    std::vector<int> answers;
-    for (std::size_t a = 0; a < set.answers.size(); ++a) {
-      if (set.colouring(guess, a) == colouring) {
-        answers.push_back(static_cast<int>(a));
-      }
+    const StoredMove stored =
+        storedSecond(hash, rules, static_cast<std::uint8_t>(colouring));
+    const bool searchedHere =
+        next < searched.seconds.size() && searched.seconds[next].colouring == colouring;
+    ASSERT_EQ(stored.found, searchedHere) << colouring;
+    if (searchedHere) {
+      EXPECT_EQ(stored.guess, searched.seconds[next].guess) << colouring;
+      EXPECT_EQ(stored.cost, searched.seconds[next].cost) << colouring;
+      ++next;
     }
-    const auto key = static_cast<std::uint8_t>(colouring);
-    const StoredMove stored = storedSecond(hash, GetParam(), key);
-    ASSERT_EQ(stored.found, answers.size() >= 2) << colouring;
-    if (!stored.found) {
-      continue;
-    }
-    HardRule rule;
-    rule.add(first, key);
-    const Move best =
-        search.best(answers, GetParam().turns - 1, GetParam().hard ? rule : HardRule{});
-    EXPECT_EQ(stored.guess, set.guesses[static_cast<std::size_t>(best.guess)])
-        << colouring;
-    EXPECT_EQ(stored.cost, best.cost) << colouring;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, StoredOpeningsSearchTest,
-                         testing::Values(OptimalRules{6, false}, OptimalRules{5, false},
-                                         OptimalRules{6, true}),
-                         [](const testing::TestParamInfo<OptimalRules>& rules) {
-                           return std::string(rules.param.hard ? "hard" : "within") +
-                                  std::to_string(rules.param.turns);
+                         testing::ValuesIn(storedRules()),
+                         [](const testing::TestParamInfo<StoredRules>& stored) {
+                           return std::string(stored.param.rules.hard ? "hard"
+                                                                      : "within") +
+                                  std::to_string(stored.param.rules.turns);
                          });
 
 }  // namespace

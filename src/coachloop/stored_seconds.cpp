@@ -6,9 +6,10 @@ namespace {
 
 // Each row: the colouring of the first guess (a colouringKey) that leaves two
 // answers or more, the exact search's best second guess and what it costs
-// over those answers, counted from the second guess.
+// over those answers, counted from the second guess, as
+// fiveletter_stored_tables writes it.
 // slate first, every game within six guesses.
-const StoredSecond kSlate[] = {
+const StoredSecond kSixGuesses[] = {
     {2, "elate", 0, 3},     {6, "putty", 0, 6},     {8, "rigor", 0, 12},
     {16, "whoop", 0, 15},   {17, "matte", 0, 3},    {20, "flute", 0, 3},
     {24, "yummy", 0, 6},    {26, "tutor", 0, 27},   {33, "gravy", 0, 8},
@@ -52,7 +53,7 @@ const StoredSecond kSlate[] = {
 };
 
 // slate first, every game within five guesses.
-const StoredSecond kSlateWithinFive[] = {
+const StoredSecond kWithinFive[] = {
     {2, "elate", 0, 3},     {6, "putty", 0, 6},     {8, "rigor", 0, 12},
     {16, "whoop", 0, 15},   {17, "matte", 0, 3},    {20, "flute", 0, 3},
     {24, "yummy", 0, 6},    {26, "tutor", 0, 27},   {33, "gravy", 0, 8},
@@ -96,7 +97,7 @@ const StoredSecond kSlateWithinFive[] = {
 };
 
 // slant first, hard mode, within six guesses.
-const StoredSecond kSlantHard[] = {
+const StoredSecond kHard[] = {
     {8, "giant", 0, 5},     {17, "taunt", 0, 24},   {20, "flint", 0, 5},
     {24, "stunt", 0, 10},   {26, "fount", 0, 25},   {51, "snoot", 0, 6},
     {52, "onset", 0, 3},    {53, "inept", 0, 17},   {60, "start", 0, 5},
@@ -139,14 +140,14 @@ StoredSeconds seconds(const StoredSecond (&rows)[N]) {
 
 }  // namespace
 
-StoredSeconds slateSeconds() {
-  return seconds(kSlate);
+StoredSeconds sixGuessSeconds() {
+  return seconds(kSixGuesses);
 }
 
-StoredSeconds slateWithinFiveSeconds() {
-  return seconds(kSlateWithinFive);
+StoredSeconds withinFiveSeconds() {
+  return seconds(kWithinFive);
 }
 
-StoredSeconds slantHardSeconds() {
-  return seconds(kSlantHard);
+StoredSeconds hardSeconds() {
+  return seconds(kHard);
 }

@@ -19,8 +19,8 @@ struct StoredSeconds {
   std::size_t count;
 };
 
-StoredSeconds slateSeconds();            // six guesses
-StoredSeconds slateWithinFiveSeconds();  // every game within five
-StoredSeconds slantHardSeconds();        // hard mode
+StoredSeconds sixGuessSeconds();    // six guesses
+StoredSeconds withinFiveSeconds();  // every game within five
+StoredSeconds hardSeconds();        // hard mode
 
 #endif  // FIVELETTER_COACHLOOP_STORED_SECONDS_H_
