@@ -230,9 +230,9 @@ TEST_P(ShippedBookTest, RowEqualsEveryGameThroughTheGuessLoop) {
 }
 
 const ShippedCase kShippedCases[] = {
-    {"slate", "1 82 1173 776 228 51 0 8234"},
-    {"trend", "1 67 1023 842 309 67 2 8519"},
-    {"clamp", "1 62 990 842 348 67 1 8605"},
+    {"slate", "1 85 1153 768 251 53 0 8275"},
+    {"trend", "1 70 1044 853 286 55 2 8445"},
+    {"clamp", "1 64 992 859 341 53 1 8564"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, ShippedBookTest, testing::ValuesIn(kShippedCases),

@@ -133,8 +133,8 @@ TEST(Coached, ShippedListThroughTheGuessLoop) {
   const struct {
     std::vector<std::string> opening;
     const char* expected;
-  } cases[] = {{{}, "1 80 1121 978 126 5 0 8096"},
-               {{"slate"}, "1 82 1154 956 114 4 0 8045"}};
+  } cases[] = {{{}, "1 87 871 1150 195 7 0 8405"},
+               {{"slate"}, "1 85 1138 947 137 3 0 8076"}};
   for (const auto& c : cases) {
     std::vector<std::vector<int>> paths;
     const Tally coached = playCoached(set, set.guessIds(c.opening), {4, true}, &paths);

@@ -135,10 +135,10 @@ TEST_P(CoachPlaythroughTest, WinsEveryGameInTheFewestGuesses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CoachPlaythroughTest,
-                         testing::Values(PlayCase{"six", {}, false, 7967},
+                         testing::Values(PlayCase{"six", {}, false, 7959},
                                          PlayCase{
-                                             "within5", {"--within", "5"}, false, 7971},
-                                         PlayCase{"hard", {"--hard"}, true, 8172}),
+                                             "within5", {"--within", "5"}, false, 7972},
+                                         PlayCase{"hard", {"--hard"}, true, 8160}),
                          CaseName());
 
 }  // namespace

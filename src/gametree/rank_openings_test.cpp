@@ -174,7 +174,7 @@ TEST_F(SearchTest, NextGuessesInTheOrderOfPlayingEachToTheEnd) {
 
 // Pruning must cut: switched off or loosened, every search above still
 // gives the right order, only slower. On one thread the search is the same
-// every run: it plays 40 of the 2304 pairs to the end and cuts the rest; with
+// every run: it plays 34 of the 2209 pairs to the end and cuts the rest; with
 // the limit one game looser it would play 86.
 TEST_F(SearchTest, PruningCutsAtLeast97InEvery100Pairs) {
   SearchCounts pruned, unpruned;
@@ -194,10 +194,10 @@ TEST_F(SearchTest, PruningCutsExactlyAsManyOnOneThread) {
     bool pairs;
     std::vector<int> opening;  // before the next guess, when not pairs
     std::size_t count, played, cut;
-  } cases[] = {{true, {}, 5, 21, 2283},
-               {true, {}, 10, 40, 2264},
-               {false, {}, 10, 14, 34},
-               {false, {kOpening}, 12, 19, 29}};
+  } cases[] = {{true, {}, 5, 20, 2189},
+               {true, {}, 10, 34, 2175},
+               {false, {}, 10, 13, 34},
+               {false, {kOpening}, 12, 18, 29}};
   for (const auto& c : cases) {
     const auto search = [&](bool prune, SearchCounts& counts) {
       if (c.pairs) {

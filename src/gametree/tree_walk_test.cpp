@@ -87,34 +87,34 @@ TEST_P(TreeWalkTest, MatchesEveryGameThroughTheGuessLoop) {
 
 // Games won in 1 to 6, games lost, guesses of games won.
 const OpeningCase kOpenings[] = {
-    // The best first guess, two more of common letters, one the list lacks
-    // with a repeated letter (geese, a plural), and the assistant's own first
-    // suggestion.
-    {"slant", {"slant"}, {{1, 128, 523, 728, 592, 269}, 70, 9312}},
-    {"crane", {"crane"}, {{1, 139, 543, 728, 547, 225}, 128, 8905}},
-    {"geese", {"geese"}, {{0, 48, 254, 558, 624, 498}, 329, 9198}},
-    {"fuzzy", {"fuzzy"}, {{1, 33, 171, 426, 619, 603}, 458, 8997}},
-    {"slate", {"slate"}, {{1, 149, 568, 713, 536, 250}, 94, 9035}},
-    // Two guesses: the best pair of the list, the best second guess after
-    // slant, fresh letters, a second guess the list lacks (roipe), the same
-    // guess twice, and rare letters.
-    {"trend_clamp", {"trend", "clamp"}, {{1, 32, 799, 997, 410, 68}, 4, 8908}},
-    {"slant_grope", {"slant", "grope"}, {{1, 31, 919, 957, 310, 79}, 14, 8672}},
-    {"slant_crimp", {"slant", "crimp"}, {{1, 31, 813, 986, 392, 72}, 16, 8838}},
-    {"crane_doubt", {"crane", "doubt"}, {{1, 26, 861, 857, 415, 115}, 36, 8829}},
-    {"slant_roipe", {"slant", "roipe"}, {{1, 30, 1003, 882, 286, 81}, 28, 8514}},
-    {"slate_slate", {"slate", "slate"}, {{1, 30, 119, 568, 713, 536}, 344, 9471}},
-    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 7, 72, 284, 575, 685}, 687, 8352}},
+    // A strong first guess (slant, third best of the list), two more of
+    // common letters, one the list lacks with a repeated letter (geese, a
+    // plural), and the assistant's own first suggestion.
+    {"slant", {"slant"}, {{1, 129, 518, 735, 578, 265}, 85, 9233}},
+    {"crane", {"crane"}, {{1, 138, 541, 725, 543, 220}, 143, 8835}},
+    {"geese", {"geese"}, {{0, 48, 256, 554, 637, 491}, 325, 9211}},
+    {"fuzzy", {"fuzzy"}, {{1, 36, 169, 398, 602, 630}, 475, 8962}},
+    {"slate", {"slate"}, {{1, 149, 565, 713, 533, 245}, 105, 8981}},
+    // Two guesses: the best pair of the list, the best and the second best
+    // second guess after slant, fresh letters, a second guess the list lacks
+    // (roipe), the same guess twice, and rare letters.
+    {"trend_clamp", {"trend", "clamp"}, {{1, 33, 796, 1005, 402, 71}, 3, 8911}},
+    {"slant_crimp", {"slant", "crimp"}, {{1, 33, 814, 1004, 377, 71}, 11, 8836}},
+    {"slant_pride", {"slant", "pride"}, {{1, 33, 960, 936, 300, 68}, 13, 8599}},
+    {"crane_doubt", {"crane", "doubt"}, {{1, 27, 863, 835, 413, 124}, 48, 8793}},
+    {"slant_roipe", {"slant", "roipe"}, {{1, 32, 998, 889, 280, 78}, 33, 8483}},
+    {"slate_slate", {"slate", "slate"}, {{1, 32, 117, 565, 713, 533}, 350, 9439}},
+    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 10, 72, 285, 540, 677}, 726, 8139}},
     // Three guesses.
     {"slant_crimp_godly",
      {"slant", "crimp", "godly"},
-     {{1, 31, 397, 1289, 505, 75}, 13, 9385}},
+     {{1, 33, 400, 1286, 507, 72}, 12, 9378}},
     {"crane_tulip_bossy",
      {"crane", "tulip", "bossy"},
-     {{1, 26, 521, 1137, 508, 91}, 27, 9250}},
+     {{1, 27, 521, 1139, 500, 95}, 28, 9244}},
     {"geese_vivid_pupil",
      {"geese", "vivid", "pupil"},
-     {{0, 10, 65, 560, 818, 553}, 305, 9863}},
+     {{0, 10, 70, 558, 822, 558}, 293, 9920}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, TreeWalkTest, testing::ValuesIn(kOpenings),

@@ -65,11 +65,11 @@ def answer(word, guesses):
     return "The answer is %s\nType it in to win in %d guesses.\n" % (word, guesses)
 
 
-SLATE = first("slate", 2311, "3.45")
+SLATE = first("slate", 2311, "3.44")
 START = GREETING + SLATE + PROMPT
 NEW_GAME = "\nNew game.\n" + SLATE + PROMPT
 # slate 33333: none of s, l, a, t, e.
-NO_SLATE = fit(231) + best("gourd", 231, "3.84")
+NO_SLATE = fit(240) + best("grind", 240, "3.84")
 
 # Fifteen words in ascending grade order, with no two graded alike, so the
 # start-up ordering keeps file order; the coach searches its first guess.
@@ -94,11 +94,11 @@ CASES = [
      "33333\nwhat now?\n\nslate 11113\ngourd 33333\n",
      START + NO_SLATE + PROMPT
      + (BAD_GUESS + PROMPT) * 2 + (BAD_COLOURS + PROMPT) * 3 + (UNKNOWN + PROMPT) * 3
-     + NO_WORD + PROMPT + fit(22) + best("nymph", 22, "4.18") + PROMPT + "\n", "", 0),
+     + NO_WORD + PROMPT + fit(21) + best("nymph", 21, "4.19") + PROMPT + "\n", "", 0),
     ("undo takes back one guess at a time", [], None, MISSING,
      "undo\nslate 33333\ngourd 33333\nundo\nundo\nslate 33333\n",
      START + "Nothing to undo.\n" + PROMPT + NO_SLATE + PROMPT
-     + fit(22) + best("nymph", 22, "4.18") + PROMPT
+     + fit(21) + best("nymph", 21, "4.19") + PROMPT
      + "Took back gourd.\n" + NO_SLATE + PROMPT
      + "Took back slate.\n" + SLATE + PROMPT + NO_SLATE + PROMPT + "\n", "", 0),
     ("all green wins, and a new game starts", [], None, MISSING, "Slate 11111\n",
@@ -109,43 +109,42 @@ CASES = [
      START + NO_SLATE + PROMPT + "1 word fits: round.\n" + answer("round", 3) + NEW_GAME
      + "Took back gourd.\n" + NO_SLATE + PROMPT + "Took back slate.\n" + SLATE + PROMPT
      + "You won in 1 guess!\n" + NEW_GAME
-     + fit(10, ["blurb", "usury", "usurp", "churn", "slurp", "blurt", "spurn", "spurt",
-                "azure", "inure"])
-     + best("unzip", 10, "3.10") + PROMPT + "Took back gourd.\n" + SLATE + PROMPT
+     + fit(8, ["blurb", "usurp", "churn", "slurp", "blurt", "spurn", "spurt", "azure"])
+     + best("aptly", 8, "3.00") + PROMPT + "Took back gourd.\n" + SLATE + PROMPT
      + "Nothing to undo.\n" + PROMPT + "\n", "", 0),
     ("one word left names the answer", [], None, MISSING, "slate 33333\ngourd 11111x\n"
      "gourd 1 1 1 1 2\ngourd 31121\n",
      START + NO_SLATE + PROMPT + BAD_COLOURS + PROMPT + NO_WORD + PROMPT
      + "1 word fits: round.\n" + answer("round", 3) + NEW_GAME + "\n", "", 0),
     ("a guess need not be a list word", [], None, MISSING, "zzzzz 33331\n",
-     START + fit(6, ["klutz", "blitz", "waltz", "glitz", "topaz", "hertz"]) + best("blitz", 6, "2.83") + PROMPT + "\n", "", 0),
+     START + fit(6, ["klutz", "blitz", "waltz", "glitz", "fritz", "topaz"]) + best("blitz", 6, "2.83") + PROMPT + "\n", "", 0),
     ("--within 5 keeps every game within five", ["--within", "5"], None, MISSING,
-     "slate 33333\n", GREETING + WITHIN_5 + SLATE + PROMPT + fit(231)
-     + best("gourd", 231, "3.84") + PROMPT + "\n", "", 0),
+     "slate 33333\n", GREETING + WITHIN_5 + first("slate", 2311, "3.45") + PROMPT
+     + NO_SLATE + PROMPT + "\n", "", 0),
     ("--hard refuses a guess that breaks the rule and suggests one that keeps it",
      ["--hard"], None, MISSING,
      "slant 11333\ncrane 33333\nsxxxx 13333\nslope 11323\nslick 11333\n",
-     GREETING + HARD + first("slant", 2311, "3.54") + PROMPT
-     + fit(14) + best("slope", 14, "3.43") + PROMPT
+     GREETING + HARD + first("slant", 2311, "3.53") + PROMPT
+     + fit(13) + best("slime", 13, "3.31") + PROMPT
      + "Hard mode: the 1st letter must be S.\n" + PROMPT
      + "Hard mode: the 2nd letter must be L.\n" + PROMPT
      + fit(2, ["slump", "slurp"]) + best("slump", 2, "3.50") + PROMPT
      + "Hard mode: the guess must hold P.\n" + PROMPT + "\n", "", 0),
     ("the pool gives the answer when no list word fits", [], None, "geese\n",
      "slate 23331\nmourn 33333\n",
-     START + fit(26) + best("mourn", 26, "3.38") + PROMPT
+     START + fit(25) + best("mourn", 25, "3.32") + PROMPT
      + "No word of the list fits, but 1 of the wider pool does: geese.\n"
      + answer("geese", 3) + NEW_GAME + "\n", "", 0),
     ("the search goes on over the pool words that fit", [], None,
      "obese\ngeese\nedise\nzzzzz\nGEESE\n", "slate 23331\nmourn 33333\nedise 23311\n",
-     START + fit(26) + best("mourn", 26, "3.38") + PROMPT
+     START + fit(25) + best("mourn", 25, "3.32") + PROMPT
      + "No word of the list fits, but 2 of the wider pool do: geese, edise.\n"
      + best("geese", 2, "3.50") + PROMPT
      + "No word of the list fits, but 1 of the wider pool does: geese.\n"
      + answer("geese", 4) + NEW_GAME + "\n", "", 0),
     ("a pool that is a folder is no pool", [], None, FOLDER,
      "slate 23331\nmourn 33333\n",
-     START + fit(26) + best("mourn", 26, "3.38") + PROMPT + NO_WORD + PROMPT + "\n", "", 0),
+     START + fit(25) + best("mourn", 25, "3.32") + PROMPT + NO_WORD + PROMPT + "\n", "", 0),
     ("another list gets its first guess from the search", [], FIXTURE, MISSING,
      "river 33333\n", FIXTURE_START + fit(4, ["fuzzy", "jazzy", "cocoa", "coast"])
      + best("cocoa", 4, "2.75") + PROMPT + "\n", "", 0),
@@ -173,7 +172,7 @@ CASES = [
     ("--help shows the usage", ["--help"], None, MISSING, "", USAGE, "", 0),
     ("all green names the answer, so it must be a word that fits", [], None, MISSING,
      "xxxxx 11111\nslate 33322\ncrony 11111\nundo\n",
-     START + NO_WORD_FIRST + PROMPT + fit(74) + best("deter", 74, "3.54") + PROMPT
+     START + NO_WORD_FIRST + PROMPT + fit(76) + best("deter", 76, "3.55") + PROMPT
      + NO_WORD + PROMPT + "Took back slate.\n" + SLATE + PROMPT + "\n", "", 0),
     ("the answer named, typed all green, wins the game that ended", [], None, MISSING,
      "slate 33333\ngourd 31121\nround 11111\nundo\n",
