@@ -87,6 +87,11 @@ CASES = [
     ("quit ends at once", [], None, MISSING, "quit\nslate 33333\n", START, "", 0),
     ("help shows the colours and the commands", [], None, MISSING, "HELP\n",
      START + HELP + PROMPT + "\n", "", 0),
+    ("the README's example session", [], None, MISSING,
+     "slate 31333\nflick 11333\nflour 11131\nquit\n",
+     START + fit(39) + best("flick", 39, "3.49") + PROMPT
+     + fit(5, ["fluff", "flyby", "flood", "floor", "flour"]) + best("flour", 5, "3.80")
+     + PROMPT + "1 word fits: floor.\n" + answer("floor", 4) + NEW_GAME, "", 0),
     ("a guess, its best next guess, then end of input", [], None, MISSING,
      "slate 3 3 3 3 3\n", START + NO_SLATE + PROMPT + "\n", "", 0),
     ("every refusal keeps the game as it was", [], None, MISSING,
