@@ -19,21 +19,10 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from game_colours import colours  # noqa: E402
+
 PROMPT = b"Guess and colours: "
-
-
-def score(guess, answer):
-    codes, spare = ["3"] * 5, {}
-    for i in range(5):
-        if guess[i] == answer[i]:
-            codes[i] = "1"
-        else:
-            spare[answer[i]] = spare.get(answer[i], 0) + 1
-    for i in range(5):
-        if codes[i] != "1" and spare.get(guess[i], 0) > 0:
-            codes[i] = "2"
-            spare[guess[i]] -= 1
-    return "".join(codes)
 
 
 class Coach:
@@ -76,7 +65,7 @@ def suggestion(text):
 def play(coach, answer, opening, limit, times):
     guess, after = opening or suggestion(coach.text), "after a random first" if opening else "after the coach's first"
     for _ in range(6):
-        elapsed = coach.send(guess + " " + score(guess, answer), limit)
+        elapsed = coach.send(guess + " " + colours(guess, answer), limit)
         times.setdefault(after, []).append(elapsed)
         if coach.text is None or "New game." in coach.text:
             return coach.text is not None
