@@ -106,6 +106,7 @@ REPORT = [
     ("not judged", "qualify", 3, "would, banjo and gravy"),
     ("not judged", "taken", 3, "all three: the cut falls after them, at jazzy"),
     ("3 of 3", "read", 31, "every word the fixture's votes hold but four"),
+    ("3 of 3", "of them, in the floor", 1, "acorn, of the 31 taken"),
     ("2 of 3", "qualify, too late", 1, "jazzy"),
     ("1 of 3", "left out: voted out", 1, "speak"),
     ("1 of 3", "left out by another rule", 1, "kraal, judged out"),

@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"colours_spread", "slate 3 3 2 1 3", Kind::kGuess, "slate", kSlate},
         LineCase{"colours_in_groups", "slate 33 213", Kind::kGuess, "slate", kSlate},
         LineCase{"capitals_folded", "SlAtE 33213", Kind::kGuess, "slate", kSlate},
+        LineCase{"capital_z_folded", "JAZZY 33213", Kind::kGuess, "jazzy", kSlate},
         LineCase{"blanks_around", " \tslate\t33213 \r", Kind::kGuess, "slate", kSlate},
         LineCase{"all_green", "crane 11111", Kind::kGuess, "crane", {1, 1, 1, 1, 1}},
         LineCase{"undo", "undo", Kind::kUndo, "", {}},

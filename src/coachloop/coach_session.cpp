@@ -57,8 +57,7 @@ void CoachSession::showFirst(std::ostream& out) const {
       << '\n';
 }
 
-bool CoachSession::answer(const std::string& line, std::ostream& out) {
-  const CoachLine typed = parseCoachLine(line);
+bool CoachSession::answer(const CoachLine& typed, std::ostream& out) {
   switch (typed.kind) {
     case CoachLine::Kind::kGuess:
       play(typed, out);
@@ -98,12 +97,14 @@ CoachSession::Fits CoachSession::fitsNow() const {
 void CoachSession::play(const CoachLine& line, std::ostream& out) {
   const HardBreak broken = hardRuleAfter(turns_).check(line.guess);
   if (rules_.hard && broken.kind != HardBreak::Kind::kNone) {
-    out << hardBreakText(broken) << '\n';
+    out << hardBreakText(broken)
+        << " If a colouring before was a slip, undo takes it back.\n";
     return;
   }
-  if (turns_.empty() && line.guess == announced_ && allGreen(line.codes)) {
-    // The player typed the answer just named, as the game showed it: that
-    // wins the game that ended, not a new one in one guess.
+  if (turns_.empty() && line.guess == announced_ && resumesEnded(line)) {
+    // The player typed the answer just named: all green, that wins the game
+    // that ended, not a new one in one guess; in other colours some word
+    // still fits, so the answer lies outside the list and that game goes on.
     turns_.swap(ended_);
   }
   if (allGreen(line.codes) && !couldBeAnswer(line.guess)) {
@@ -128,6 +129,19 @@ void CoachSession::play(const CoachLine& line, std::ostream& out) {
     out << line.guess << " again tells nothing new; undo takes it back.\n";
   }
   report(fits, out);
+}
+
+// Whether the named answer typed with `line`'s colours belongs to the game
+// that ended: all green wins it, and other colours that some word of the
+// list or the pool fits after that game's guesses carry it on.
+bool CoachSession::resumesEnded(const CoachLine& line) const {
+  if (allGreen(line.codes)) {
+    return true;
+  }
+  std::vector<Turn> resumed = ended_;
+  resumed.push_back({line.guess, line.codes});
+  return !wordsThatFit(list_.set.answers, resumed).empty() ||
+         !wordsThatFit(pool_, resumed).empty();
 }
 
 // All green says the guess is the answer: so it must be a word of the list

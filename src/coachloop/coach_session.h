@@ -42,9 +42,14 @@ class CoachSession {
   // Writes the best first guess and what it leads to.
   void showFirst(std::ostream& out) const;
   // Answers one line typed at the prompt; false when the session ends. Right
-  // after a game ends, undo takes back the guess that ended it, and after the
-  // answer is named, that word typed all green wins the game that ended.
-  bool answer(const std::string& line, std::ostream& out);
+  // after a game ends, undo takes back the guess that ended it; after the
+  // answer is named, that word typed all green wins the game that ended, and
+  // typed in colours that some list or pool word fits, carries it on.
+  bool answer(const CoachLine& typed, std::ostream& out);
+  // The same for a line as typed, parsed by parseCoachLine.
+  bool answer(const std::string& line, std::ostream& out) {
+    return answer(parseCoachLine(line), out);
+  }
 
  private:
   // The words that fit the turns so far: list words, or else pool words.
@@ -55,6 +60,7 @@ class CoachSession {
   };
   Fits fitsNow() const;
   void play(const CoachLine& line, std::ostream& out);
+  bool resumesEnded(const CoachLine& line) const;
   bool couldBeAnswer(const std::string& guess) const;
   void refuseColours(std::ostream& out) const;
   void undo(std::ostream& out);

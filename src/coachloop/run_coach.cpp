@@ -4,6 +4,7 @@
 
 #include "coachloop/coach_options.h"
 #include "coachloop/coach_session.h"
+#include "coachloop/converse.h"
 #include "coachloop/read_pool.h"
 #include "guessloop/load_ordered.h"
 #include "guessloop/turns.h"
@@ -39,21 +40,6 @@ void greet(const OptimalRules& rules, std::ostream& out) {
   if (rules.turns < kTurns) {
     out << "Every game to be won within " << rules.turns
         << (rules.turns == 1 ? " guess.\n" : " guesses.\n");
-  }
-}
-
-// Prompts and answers lines until the player quits or the input ends.
-void converse(CoachSession& session, std::istream& in, std::ostream& out) {
-  for (;;) {
-    out << kCoachPrompt << std::flush;
-    std::string line;
-    if (!std::getline(in, line)) {
-      out << '\n';
-      return;
-    }
-    if (!session.answer(line, out)) {
-      return;
-    }
   }
 }
 

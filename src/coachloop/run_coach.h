@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-// The prompt at which the player types a guess and its colours, or a command.
-inline constexpr const char* kCoachPrompt = "Guess and colours: ";
-
 struct CoachFiles {
   std::string list;  // the word list, ordered as the assistant orders it
   std::string pool;  // the wider pool, read when it is there

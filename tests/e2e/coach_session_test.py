@@ -40,6 +40,8 @@ USAGE = ("Usage: fiveletter-coach [--hard] [--within N]\n"
          "  --hard      hard mode: every guess keeps the letters found so far\n"
          "  --within N  win every game within N guesses (1 to 6), if it can be done\n"
          "  --help      show this\n")
+# After the rule a hard-mode guess breaks: the way out of an earlier slip.
+UNDO_SLIP = " If a colouring before was a slip, undo takes it back.\n"
 # A guess typed a second time in one game is played, as the game plays it.
 AGAIN = "qqqqq again tells nothing new; undo takes it back.\n"
 
@@ -131,10 +133,10 @@ CASES = [
      "slant 11333\ncrane 33333\nsxxxx 13333\nslope 11323\nslick 11333\n",
      GREETING + HARD + first("slant", 2311, "3.53") + PROMPT
      + fit(13) + best("slime", 13, "3.31") + PROMPT
-     + "Hard mode: the 1st letter must be S.\n" + PROMPT
-     + "Hard mode: the 2nd letter must be L.\n" + PROMPT
+     + "Hard mode: the 1st letter must be S." + UNDO_SLIP + PROMPT
+     + "Hard mode: the 2nd letter must be L." + UNDO_SLIP + PROMPT
      + fit(2, ["slump", "slurp"]) + best("slump", 2, "3.50") + PROMPT
-     + "Hard mode: the guess must hold P.\n" + PROMPT + "\n", "", 0),
+     + "Hard mode: the guess must hold P." + UNDO_SLIP + PROMPT + "\n", "", 0),
     ("the pool gives the answer when no list word fits", [], None, "geese\n",
      "slate 23331\nmourn 33333\n",
      START + fit(25) + best("mourn", 25, "3.32") + PROMPT
@@ -185,6 +187,20 @@ CASES = [
      + "You won in 3 guesses!\n" + NEW_GAME
      + "Took back round.\n1 word fits: round.\n" + answer("round", 3) + NEW_GAME + "\n",
      "", 0),
+    ("input that ends in the middle of a line is answered on a line of its own", [], None,
+     MISSING, "slate", START + "\n" + BAD_COLOURS + PROMPT + "\n", "", 0),
+    ("the answer named, typed in the colours a pool word fits, carries that game on",
+     [], None, "dwelt\nknelt\n", "slate 32322\nmotif 33233\nexult 23311\nknelt 11111\n",
+     START + fit(10, ["exult", "letup", "extol", "towel", "owlet", "filet", "hotel",
+                      "motel", "inlet", "liter"])
+     + best("motif", 10, "3.00") + PROMPT + "1 word fits: exult.\n" + answer("exult", 3)
+     + NEW_GAME + "No word of the list fits, but 2 of the wider pool do: dwelt, knelt.\n"
+     + best("dwelt", 2, "4.50") + PROMPT + "You won in 4 guesses!\n" + NEW_GAME + "\n",
+     "", 0),
+    ("the answer named, typed in colours no word fits, begins a new game", [], None,
+     "dwelt\nknelt\n", "slate 33333\ngourd 31121\nround 33333\n",
+     START + NO_SLATE + PROMPT + "1 word fits: round.\n" + answer("round", 3) + NEW_GAME
+     + fit(489) + best("slate", 489, "3.86") + PROMPT + "\n", "", 0),
     ("--within needs a limit of 1 to 6", ["--within", "7"], None, MISSING, "", "",
      "fiveletter-coach: --within: N is a number from 1 to 6\n" + USAGE, 2),
 ]

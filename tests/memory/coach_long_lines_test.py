@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Types lines of a hundred megabytes to the built fiveletter-coach and checks
+how it answers them and that its peak memory, measured by /usr/bin/time, stays
+within a few megabytes of a session that types nothing.
+
+Usage: coach_long_lines_test.py PATH_TO_COACH SHIPPED_LIST
+"""
+import os
+import shutil
+import sys
+import tempfile
+
+import peak_memory
+
+MIB = 1024 * 1024
+HUNDRED_MB = 100 * MIB
+# What a line of a hundred megabytes may cost beyond the session's own peak.
+EXTRA_LIMIT_KB = 4 * 1024
+PROMPT = b"Guess and colours: "
+START = (b"Type each guess and its colours, like slate 33213 "
+         b"(1 green, 2 yellow, 3 grey), or help.\n"
+         b"Best first guess: slate\nIt wins all 2311 games, 3.44 guesses on average.\n"
+         + PROMPT)
+NO_SLATE = (b"240 words fit.\nBest next guess: grind\n"
+            b"It wins all 240 games left, 3.84 guesses on average.\n")
+BAD_COLOURS = b"The colours need five digits 1 to 3, like slate 33213.\n"
+UNKNOWN = b"Type a guess and its colours, like slate 33213, or help.\n"
+
+CASES = [
+    # name, typed input, expected output
+    ("a guess and its colours a hundred megabytes of blanks apart",
+     b"slate" + b" \t" * (HUNDRED_MB // 2) + b"33333\n", START + NO_SLATE + PROMPT + b"\n"),
+    ("a word of a hundred megabytes is no guess",
+     b"q" * HUNDRED_MB + b"\nslate 33333\n", START + UNKNOWN + PROMPT + NO_SLATE + PROMPT + b"\n"),
+    ("a guess followed by a hundred megabytes of digits",
+     b"slate " + b"3" * HUNDRED_MB + b"\n", START + BAD_COLOURS + PROMPT + b"\n"),
+]
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    failed = 0
+    with tempfile.TemporaryDirectory() as scratch:
+        shutil.copy(sys.argv[2], os.path.join(scratch, "fivewords.txt"))
+        _, _, base = peak_memory.run(binary, scratch, b"")
+        print("a session that types nothing: peak %d KB" % base)
+        for name, typed, expected in CASES:
+            failed += not peak_memory.check(name, binary, scratch, typed, expected,
+                                            base + EXTRA_LIMIT_KB)
+    print("%d passed, %d failed" % (len(CASES) - failed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
