@@ -21,12 +21,13 @@ TEST(CoachOptionsTest, ReadsEachOptionInAnyOrder) {
                {{"--hard", "--within", "1"}, 1, true},
                {{"--within", "4", "--within", "6"}, 6, false}};
   for (const auto& c : cases) {
-    OptimalRules rules;
+    CoachOptions options;
     std::string error;
-    ASSERT_TRUE(parseCoachOptions(c.args, rules, error))
+    ASSERT_TRUE(parseCoachOptions(c.args, options, error))
         << testing::PrintToString(c.args);
-    EXPECT_EQ(rules.turns, c.turns) << testing::PrintToString(c.args);
-    EXPECT_EQ(rules.hard, c.hard) << testing::PrintToString(c.args);
+    EXPECT_EQ(options.action, CoachOptions::Action::kPlay);
+    EXPECT_EQ(options.rules.turns, c.turns) << testing::PrintToString(c.args);
+    EXPECT_EQ(options.rules.hard, c.hard) << testing::PrintToString(c.args);
   }
 }
 
@@ -42,12 +43,36 @@ TEST(CoachOptionsTest, RefusesWhatItDoesNotKnowAndSaysWhy) {
       {{"--within", "--hard"}, limit},
       {{"--within=5"}, "--within=5" + noSuch},
       {{"--hard", "x"}, "x" + noSuch},
-      {{"-h"}, "-h" + noSuch}};
+      {{"--hard", "-h"}, "-h" + noSuch},
+      {{"--help", "--hard"}, "--help" + noSuch},
+      {{"--hard", "--version"}, "--version" + noSuch},
+      {{"--list"}, "--list: FILE is missing"},
+      {{"--list", ""}, "--list: FILE is missing"},
+      {{"--hard", "--pool"}, "--pool: FILE is missing"}};
   for (const auto& [args, why] : cases) {
-    OptimalRules rules;
+    CoachOptions options;
     std::string error;
-    EXPECT_FALSE(parseCoachOptions(args, rules, error)) << testing::PrintToString(args);
+    EXPECT_FALSE(parseCoachOptions(args, options, error)) << testing::PrintToString(args);
     EXPECT_EQ(error, why);
+  }
+}
+
+TEST(CoachOptionsTest, ReadsTheFilesAndTheActionsAlone) {
+  CoachOptions options;
+  std::string error;
+  ASSERT_TRUE(parseCoachOptions({"--pool", "p.txt", "--hard", "--list", "--odd name"},
+                                options, error));
+  EXPECT_EQ(options.listPath, "--odd name");
+  EXPECT_EQ(options.poolPath, "p.txt");
+  EXPECT_TRUE(options.rules.hard);
+  const std::pair<const char*, CoachOptions::Action> alone[] = {
+      {"--help", CoachOptions::Action::kHelp},
+      {"-h", CoachOptions::Action::kHelp},
+      {"--version", CoachOptions::Action::kVersion}};
+  for (const auto& [arg, action] : alone) {
+    CoachOptions read;
+    ASSERT_TRUE(parseCoachOptions({arg}, read, error)) << arg;
+    EXPECT_EQ(read.action, action) << arg;
   }
 }
 

@@ -4,6 +4,7 @@
 // every guess keeps the rule.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <streambuf>
@@ -126,8 +127,15 @@ TEST_P(CoachPlaythroughTest, WinsEveryGameInTheFewestGuesses) {
   std::ostringstream err;
   TypedAsAsked typed([&](std::string& line) { return player.next(out, line); });
   std::istream in(&typed);
-  EXPECT_EQ(runCoach(GetParam().args, {FIVELETTER_SHIPPED_LIST, ""}, in, out, err, false),
-            0);
+  // The shipped list and the pool beside it, named as the player may name them.
+  std::vector<std::string> args = GetParam().args;
+  const std::filesystem::path list(FIVELETTER_SHIPPED_LIST);
+  for (const std::string& arg :
+       {std::string("--list"), list.string(), std::string("--pool"),
+        (list.parent_path() / "fivewords-pool.txt").string()}) {
+    args.push_back(arg);
+  }
+  EXPECT_EQ(runCoach(args, {}, in, out, err, false), 0);
   EXPECT_EQ(player.games().won(), static_cast<int>(kTableSize));
   EXPECT_EQ(player.games().lost, 0);
   EXPECT_EQ(player.games().guesses, GetParam().guesses);

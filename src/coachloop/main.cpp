@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "coachloop/read_pool.h"
 #include "coachloop/run_coach.h"
+#include "datafiles/data_file.h"
 #include "playthrough/progress_line.h"
-#include "words/read_five_words.h"
 
 int main(int argc, char** argv) {
   return runCoach(std::vector<std::string>(argv + 1, argv + argc),
-                  {kWordListName, kPoolName}, std::cin, std::cout, std::cerr,
-                  standardErrorIsTerminal());
+                  dataFoldersOf(argc > 0 ? argv[0] : nullptr), std::cin, std::cout,
+                  std::cerr, standardErrorIsTerminal());
 }

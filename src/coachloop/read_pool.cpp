@@ -1,20 +1,73 @@
 #include "coachloop/read_pool.h"
 
-#include <fstream>
+#include <cstddef>
 #include <set>
 
 #include "words/is_guess.h"
+#include "words/word_file.h"
 #include "words/word_lines.h"
 
-std::vector<std::string> readPool(const std::string& path, const FiveWords& ordered) {
-  std::ifstream file(path, std::ios::binary);
+namespace {
+
+void count(LeftOut& leftOut, int line) {
+  if (leftOut.lines++ == 0) {
+    leftOut.first = line;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> readPool(std::istream& in, const FiveWords& ordered,
+                                  LeftOut& leftOut) {
   std::set<std::string> seen(ordered.begin(), ordered.end());
   std::vector<std::string> pool;
-  WordLines lines(file);
+  WordLines lines(in);
+  int line = 0;
   for (std::string word; lines.next(word);) {
-    if (isGuess(word) && seen.insert(word).second) {
+    ++line;
+    if (!word.empty() && !isGuess(word)) {
+      count(leftOut, line);
+    } else if (!word.empty() && seen.insert(word).second) {
       pool.push_back(word);
     }
   }
   return pool;
+}
+
+bool readPoolFile(const std::string& path, const FiveWords& ordered,
+                  std::vector<std::string>& pool, LeftOut& leftOut) {
+  WordFile file(path.c_str());
+  if (file.opened()) {
+    pool = readPool(file.stream(), ordered, leftOut);
+  }
+  if (file.failed()) {
+    pool.clear();
+    leftOut = {};
+    return false;
+  }
+  return true;
+}
+
+LeftOut leaveOutNonWords(FiveWords& table) {
+  LeftOut leftOut;
+  for (std::size_t slot = 0; slot < table.size(); ++slot) {
+    if (!table[slot].empty() && !isGuess(table[slot])) {
+      count(leftOut, static_cast<int>(slot) + 1);
+      table[slot].clear();
+    }
+  }
+  return leftOut;
+}
+
+std::string leftOutText(const std::string& file, const LeftOut& leftOut) {
+  if (leftOut.lines == 0) {
+    return "";
+  }
+  if (leftOut.lines == 1) {
+    return "Left out line " + std::to_string(leftOut.first) + " of " + file +
+           ": it is not five letters a to z.\n";
+  }
+  return "Left out " + std::to_string(leftOut.lines) + " lines of " + file +
+         " that are not five letters a to z, the first at line " +
+         std::to_string(leftOut.first) + ".\n";
 }

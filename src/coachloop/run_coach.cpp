@@ -1,26 +1,38 @@
 #include "coachloop/run_coach.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "coachloop/coach_options.h"
 #include "coachloop/coach_session.h"
 #include "coachloop/converse.h"
 #include "coachloop/read_pool.h"
-#include "guessloop/load_ordered.h"
+#include "datafiles/data_file.h"
 #include "guessloop/turns.h"
 #include "playthrough/progress_line.h"
+#include "ranking/sort_by_grade.h"
 #include "words/live_words.h"
+#include "words/read_five_words.h"
 
 namespace {
 
-// Loads the list into `ordered`; false, after saying why on `err`, when it
-// cannot be played.
+// The file to read: the one an option names, or else the one of `name`
+// found in `folders`; empty when none is.
+std::string fileToRead(const std::string& named, const char* name,
+                       const DataFolders& folders) {
+  return named.empty() ? findDataFile(name, folders) : named;
+}
+
+// Loads the list into `ordered`, less the lines that hold no word the game
+// takes; false, after saying why on `err`, when it cannot be played.
 bool loadList(const std::string& path, FiveWords& ordered, std::ostream& err) {
-  const WordListStatus status = loadOrdered(path, ordered);
+  const WordListStatus status = readFiveWords(ordered, path.c_str());
   if (status == WordListStatus::kUnreadable) {
     err << "Can't read the word list " << path << "\n";
     return false;
   }
+  err << leftOutText(path, leaveOutNonWords(ordered));
   if (countLiveWords(ordered) == 0) {
     err << "The word list " << path << " holds no words\n";
     return false;
@@ -28,6 +40,43 @@ bool loadList(const std::string& path, FiveWords& ordered, std::ostream& err) {
   if (status == WordListStatus::kLoadedWithExtraLines) {
     err << "Only the first " << kTableSize << " words of " << path << " are used\n";
   }
+  sortByGrade(ordered);
+  return true;
+}
+
+// The pool's words, none when it was not found or cannot be read.
+std::vector<std::string> loadPool(const std::string& path, const FiveWords& ordered,
+                                  std::ostream& err) {
+  std::vector<std::string> pool;
+  LeftOut leftOut;
+  if (!path.empty() && !readPoolFile(path, ordered, pool, leftOut)) {
+    err << "Can't read the pool " << path
+        << ": answers outside the list won't be found.\n";
+  }
+  err << leftOutText(path, leftOut);
+  return pool;
+}
+
+// Loads the list and the pool, of the options or found in `folders`; false,
+// after saying why, when no list can be played. The coach plays on without
+// the pool, after saying what that costs.
+bool loadFiles(const CoachOptions& options, const DataFolders& folders,
+               FiveWords& ordered, std::vector<std::string>& pool, std::ostream& err) {
+  const std::string list = fileToRead(options.listPath, kWordListName, folders);
+  if (list.empty()) {
+    err << "Can't read the word list: no " << kWordListName << " "
+        << placesLooked(folders) << "; give one with --list FILE.\n";
+    return false;
+  }
+  if (!loadList(list, ordered, err)) {
+    return false;
+  }
+  const std::string poolFile = fileToRead(options.poolPath, kPoolName, folders);
+  if (poolFile.empty()) {
+    err << "No " << kPoolName << " " << placesLooked(folders)
+        << ": answers outside the list won't be found; give one with --pool FILE.\n";
+  }
+  pool = loadPool(poolFile, ordered, err);
   return true;
 }
 
@@ -45,24 +94,27 @@ void greet(const OptimalRules& rules, std::ostream& out) {
 
 }  // namespace
 
-int runCoach(const std::vector<std::string>& args, const CoachFiles& files,
+int runCoach(const std::vector<std::string>& args, const DataFolders& folders,
              std::istream& in, std::ostream& out, std::ostream& err, bool progressShown) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    out << coachUsage();
-    return 0;
-  }
-  OptimalRules rules;
+  CoachOptions options;
   std::string error;
-  if (!parseCoachOptions(args, rules, error)) {
-    err << "fiveletter-coach: " << error << "\n" << coachUsage();
+  if (!parseCoachOptions(args, options, error)) {
+    err << "fiveletter-coach: " << error << "\nTry 'fiveletter-coach --help'.\n";
     return 2;
   }
+  if (options.action != CoachOptions::Action::kPlay) {
+    out << (options.action == CoachOptions::Action::kHelp
+                ? coachUsage()
+                : "fiveletter-coach " FIVELETTER_VERSION "\n");
+    return 0;
+  }
   FiveWords ordered;
-  if (!loadList(files.list, ordered, err)) {
+  std::vector<std::string> pool;
+  if (!loadFiles(options, folders, ordered, pool, err)) {
     return 1;
   }
-  CoachSession session(ordered, readPool(files.pool, ordered), rules);
-  greet(rules, out);
+  CoachSession session(ordered, std::move(pool), options.rules);
+  greet(options.rules, out);
   {
     ProgressLine progress(err, progressShown);
     session.settleFirst(progress.callback());

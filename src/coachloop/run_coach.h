@@ -8,17 +8,15 @@
 #include <string>
 #include <vector>
 
-struct CoachFiles {
-  std::string list;  // the word list, ordered as the assistant orders it
-  std::string pool;  // the wider pool, read when it is there
-};
+#include "datafiles/data_file.h"
 
-// Reads `args` (without the program name), loads the files, writes the best
+// Reads `args` (without the program name), loads the word list and the pool
+// (named by --list and --pool, or looked for in `folders`), writes the best
 // first guess and answers each line of `in` on `out`; progress of a long
 // search goes to `err` when `progressShown`. Returns the exit status: 2 on a
-// bad option (usage on `err`), 1 when the list cannot be read or holds no
-// word, 0 after quit or at the end of input.
-int runCoach(const std::vector<std::string>& args, const CoachFiles& files,
+// bad option (one line on `err`), 1 when the list cannot be found or read or
+// holds no word, 0 after --help, --version, quit or the end of input.
+int runCoach(const std::vector<std::string>& args, const DataFolders& folders,
              std::istream& in, std::ostream& out, std::ostream& err, bool progressShown);
 
 #endif  // FIVELETTER_COACHLOOP_RUN_COACH_H_

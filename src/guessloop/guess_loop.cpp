@@ -138,7 +138,11 @@ int runAssistant(std::istream& wordList, std::istream& in, std::ostream& out) {
 }
 
 int runAssistant(std::istream& in, std::ostream& out) {
+  return runAssistant(kWordListName, in, out);
+}
+
+int runAssistant(const std::string& listPath, std::istream& in, std::ostream& out) {
   FiveWords fiveWords;
-  const WordListStatus status = loadOrdered(kWordListName, fiveWords);
+  const WordListStatus status = loadOrdered(listPath, fiveWords);
   return playSession(fiveWords, status, in, out);
 }

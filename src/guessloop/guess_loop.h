@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "guessloop/turns.h"
 #include "words/five_words.h"
@@ -24,6 +25,10 @@ int runAssistant(std::istream& wordList, std::istream& in, std::ostream& out);
 
 // The same, with the word list read from fivewords.txt in the current folder.
 int runAssistant(std::istream& in, std::ostream& out);
+
+// The same, with the word list read from the file at `listPath`; every
+// message names the list fivewords.txt, as the file the player knows.
+int runAssistant(const std::string& listPath, std::istream& in, std::ostream& out);
 
 // Reports how loading the word list went, as the assistant does at start-up:
 // false, after its message, when the list cannot be read or holds no word.

@@ -1,9 +1,14 @@
 // fiveletter: narrows a five-letter word list by the colours a guessing game
 // gives each guess, and suggests the next guess.
 #include <iostream>
+#include <string>
 
+#include "datafiles/data_file.h"
 #include "guessloop/guess_loop.h"
 
-int main() {
-  return runAssistant(std::cin, std::cout);
+int main(int, char** argv) {
+  // fivewords.txt here, or else the installed one; when neither is there,
+  // reading the one here fails as it always has.
+  const std::string found = findDataFile(kWordListName, dataFoldersOf(argv[0]));
+  return runAssistant(found.empty() ? kWordListName : found, std::cin, std::cout);
 }

@@ -21,8 +21,8 @@ constexpr const char* kUsage =
     "       tools/playthrough [--answers FILE] --optimal [FIRST] [--within N]\n"
     "                         [--hard]\n"
     "       tools/playthrough --help\n"
-    "Plays the assistant over fivewords.txt in this folder, every word of it as\n"
-    "the answer, and prints a Markdown table of how the games went.\n"
+    "Plays the assistant over fivewords.txt (or the list of --list FILE), every\n"
+    "word of it as the answer, and prints a Markdown table of how the games went.\n"
     "  OPENING...   one row per opening, in the order given. An opening is the\n"
     "               guesses the player types first, whatever the assistant\n"
     "               suggests, separated by commas (slant or slant,crimp): one to\n"
@@ -58,6 +58,8 @@ constexpr const char* kUsage =
     "               yellow as many times as one earlier guess showed it.\n"
     "  --answers FILE  plays only the words of FILE (one a line) as the answers,\n"
     "               each line one game: a word listed twice is played twice.\n"
+    "  --list FILE  plays over the word list FILE (fivewords.txt in this folder,\n"
+    "               or the installed one, without it).\n"
     "N is 1 to 9 digits; an N above the number of openings prints them all. The\n"
     "best win the most games, then take the fewest guesses on average, then come\n"
     "first in byte order. The coach ranks every word of the list as the next\n"
@@ -187,14 +189,25 @@ bool readColours(const std::string& option, const std::string& value,
   return true;
 }
 
-bool readAnswersPath(const std::string& option, const std::string& value,
-                     PlaythroughRequest& request, std::string& error) {
+// A file's path, which cannot be empty.
+bool readPath(const std::string& option, const std::string& value, std::string& path,
+              std::string& error) {
   if (value.empty()) {
     error = option + ": needs a FILE";
     return false;
   }
-  request.answersPath = value;
+  path = value;
   return true;
+}
+
+bool readAnswersPath(const std::string& option, const std::string& value,
+                     PlaythroughRequest& request, std::string& error) {
+  return readPath(option, value, request.answersPath, error);
+}
+
+bool readListPath(const std::string& option, const std::string& value,
+                  PlaythroughRequest& request, std::string& error) {
+  return readPath(option, value, request.listPath, error);
 }
 
 bool readHard(const std::string&, const std::string&, PlaythroughRequest& request,
@@ -248,6 +261,8 @@ const Option kOptions[] = {
     {"--colours", "--colors", Takes::kValue, "colourings C,...", std::nullopt,
      readColours, OpeningRule::kAny, fitsColours, "--rank N and one OPENING"},
     {"--answers", nullptr, Takes::kValue, "a FILE", std::nullopt, readAnswersPath,
+     OpeningRule::kAny, nullptr, nullptr},
+    {"--list", nullptr, Takes::kValue, "a FILE", std::nullopt, readListPath,
      OpeningRule::kAny, nullptr, nullptr},
     {"--within", nullptr, Takes::kValue, "a number N", std::nullopt, readWithin,
      OpeningRule::kAny, fitsOptimal, "--optimal"},

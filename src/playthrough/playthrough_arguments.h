@@ -22,6 +22,7 @@ struct PlaythroughRequest {
   // digits 1 to 3 each, or none.
   std::vector<std::string> colours;
   std::string answersPath;  // empty: every word of the list is an answer
+  std::string listPath;     // empty: the list found where the tool looks
   int turns = kTurns;       // kOptimal: every game within this many guesses, 1 to 6
   bool hard = false;        // kOptimal: hard mode
 };

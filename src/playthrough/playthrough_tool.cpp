@@ -107,17 +107,24 @@ int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
   return 0;
 }
 
-int playthroughMain(const std::vector<std::string>& args, const std::string& listPath,
+int playthroughMain(const std::vector<std::string>& args, const ToolPlaces& places,
                     std::ostream& out, std::ostream& err, bool progress) {
   PlaythroughRequest request;
   std::string error;
   if (!parseArguments(args, request, error)) {
-    err << kTool << error << "\n" << playthroughUsage();
+    err << kTool << error << "\nTry '" << places.name << " --help'.\n";
     return 2;
   }
   if (request.mode == Mode::kHelp) {
     out << playthroughUsage();
     return 0;
+  }
+  const std::string listPath =
+      request.listPath.empty() ? places.foundList : request.listPath;
+  if (listPath.empty()) {
+    err << kTool << "can't read the word list: no " << kWordListName << " "
+        << places.looked << "; give one with --list FILE.\n";
+    return 1;
   }
   FiveWords ordered;
   if (!loadList(listPath, ordered, err)) {

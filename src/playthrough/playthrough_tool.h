@@ -27,13 +27,20 @@ int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
                    bool progress, std::ostream& out, std::ostream& err);
 
 // The whole tool on its arguments (without the program name), with the word
-// list at `listPath`, on every core: returns the exit status. 0 when the
-// table was printed (or the usage, for --help, to `out`); 1 when the list or
-// the answers file cannot be read or holds no word; 2 for a bad argument or a
+// list of --list, or else the one at `foundList` (empty: none was found in
+// the places `looked` names), on every core: returns the exit status. 0 when
+// the table was printed (or the usage, for --help, to `out`); 1 when the
+// list or the answers file cannot be found or read or holds no word; 2 for a
+// bad argument (one line, and where to look, naming the tool `name`) or a
 // bad line of the answers file. Every message goes to `err`, and so does the
 // progress when `progress` (the program's own main passes whether standard
 // error is a terminal).
-int playthroughMain(const std::vector<std::string>& args, const std::string& listPath,
+struct ToolPlaces {
+  std::string name = "tools/playthrough";
+  std::string foundList;
+  std::string looked = "here";
+};
+int playthroughMain(const std::vector<std::string>& args, const ToolPlaces& places,
                     std::ostream& out, std::ostream& err, bool progress);
 
 #endif  // FIVELETTER_PLAYTHROUGH_PLAYTHROUGH_TOOL_H_

@@ -174,7 +174,8 @@ class PlaythroughMainTest : public testing::Test {
   }
   int run(const Args& args, bool progress = false) {
     std::ostringstream out, err;
-    const int status = playthroughMain(args, list_, out, err, progress);
+    const int status =
+        playthroughMain(args, {"tools/playthrough", list_, "here"}, out, err, progress);
     out_ = out.str();
     err_ = err.str();
     return status;
@@ -229,7 +230,7 @@ TEST_F(PlaythroughMainTest, HelpGoesToStandardOutput) {
   EXPECT_EQ(err_, "");
 }
 
-TEST_F(PlaythroughMainTest, BadArgumentsGiveTheReasonAndTheUsage) {
+TEST_F(PlaythroughMainTest, BadArgumentsGiveTheReasonAndWhereToLook) {
   const struct {
     Args args;
     std::string reason;
@@ -241,7 +242,8 @@ TEST_F(PlaythroughMainTest, BadArgumentsGiveTheReasonAndTheUsage) {
   for (const auto& c : cases) {
     EXPECT_EQ(run(c.args), 2);
     EXPECT_EQ(out_, "");
-    EXPECT_EQ(err_, "tools/playthrough: " + c.reason + "\n" + playthroughUsage());
+    EXPECT_EQ(err_,
+              "tools/playthrough: " + c.reason + "\nTry 'tools/playthrough --help'.\n");
   }
 }
 
@@ -256,6 +258,27 @@ TEST_F(PlaythroughMainTest, GuessesAndAnswersWithAZ) {
                       "| pizza | 1 | 0 | 0 | 0 | 0 | 0 | 1 | 1.00 |\n"
                       "| fuzzy,pizza | 0 | 0 | 0 | 0 | 0 | 0 | 2 | - |\n");
   EXPECT_EQ(err_, "");
+}
+
+// --list names the list, whatever was found; with neither, the tool says
+// where it looked.
+TEST_F(PlaythroughMainTest, TheListOfListOrTheOneFound) {
+  const std::string other = folder_.file("other.txt");
+  write(other, "tight\ncrane\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(playthroughMain({"--list", other, "tight"}, {"x", "", "here or in /y"}, out,
+                            err, false),
+            0);
+  EXPECT_EQ(out.str(),
+            std::string(kHeader) + "| tight | 1 | 1 | 0 | 0 | 0 | 0 | 0 | 1.50 |\n");
+  std::ostringstream none, noneErr;
+  EXPECT_EQ(playthroughMain({"tight"}, {"x", "", "here or in /y"}, none, noneErr, false),
+            1);
+  EXPECT_EQ(
+      noneErr.str(),
+      "tools/playthrough: can't read the word list: no fivewords.txt here or in /y; "
+      "give one with --list FILE.\n");
+  EXPECT_EQ(none.str(), "");
 }
 
 TEST_F(PlaythroughMainTest, ListThatCannotBePlayed) {
@@ -274,9 +297,10 @@ TEST_F(PlaythroughMainTest, ListLongerThanTheTableIsPlayedAsOrdered) {
   // many games.
   write(list_, shippedText() + "extra\n");
   std::ostringstream expected, ignored;
-  ASSERT_EQ(playthroughMain({"slant", "crane"}, FIVELETTER_SHIPPED_LIST, expected,
-                            ignored, false),
-            0);
+  ASSERT_EQ(
+      playthroughMain({"slant", "crane"}, {"tools/playthrough", FIVELETTER_SHIPPED_LIST},
+                      expected, ignored, false),
+      0);
   EXPECT_EQ(run({"slant", "crane"}), 0);
   EXPECT_EQ(out_, expected.str());
   EXPECT_EQ(err_, "Only the first 2311 lines of fivewords.txt are used\n");

@@ -36,10 +36,20 @@ UNKNOWN = "Type a guess and its colours, like slate 33213, or help.\n"
 NO_WORD = ("No word gives those colours after your guesses: check for a typing slip, "
            "or undo an earlier one.\n")
 NO_WORD_FIRST = "No word gives those colours: check for a typing slip.\n"
-USAGE = ("Usage: fiveletter-coach [--hard] [--within N]\n"
-         "  --hard      hard mode: every guess keeps the letters found so far\n"
-         "  --within N  win every game within N guesses (1 to 6), if it can be done\n"
-         "  --help      show this\n")
+USAGE = ("Usage: fiveletter-coach [--hard] [--within N] [--list FILE] [--pool FILE]\n"
+         "  --hard       hard mode: every guess keeps the letters found so far\n"
+         "  --within N   win every game within N guesses (1 to 6), if it can be done\n"
+         "  --list FILE  the word list (fivewords.txt here, or the installed one)\n"
+         "  --pool FILE  the wider pool of answers (fivewords-pool.txt, likewise)\n"
+         "  --help       show this\n"
+         "  --version    show the version\n")
+TRY_HELP = "Try 'fiveletter-coach --help'.\n"
+# What is said when no file is found: {installed} stands for the installed
+# data folder of the binary run.
+NO_LIST = ("Can't read the word list: no fivewords.txt here or in {installed}; "
+           "give one with --list FILE.\n")
+NO_POOL = ("No fivewords-pool.txt here or in {installed}: answers outside the list "
+           "won't be found; give one with --pool FILE.\n")
 # After the rule a hard-mode guess breaks: the way out of an earlier slip.
 UNDO_SLIP = " If a colouring before was a slip, undo takes it back.\n"
 # A guess typed a second time in one game is played, as the game plays it.
@@ -81,37 +91,40 @@ FIXTURE = "".join(w + "\n" for w in (
 FIXTURE_START = GREETING + first("crane", 15, "2.07") + PROMPT
 
 MISSING, FOLDER = object(), object()
+# A pool file of no words: found, so nothing is said of it, and no pool word
+# is an answer.
+NO_POOL_WORDS = ""
 
 # name, arguments, word list (None: the shipped one), pool file, typed input,
 # expected output, expected errors, expected exit status
 CASES = [
-    ("end of input at the start", [], None, MISSING, "", START + "\n", "", 0),
-    ("quit ends at once", [], None, MISSING, "quit\nslate 33333\n", START, "", 0),
-    ("help shows the colours and the commands", [], None, MISSING, "HELP\n",
+    ("end of input at the start", [], None, NO_POOL_WORDS, "", START + "\n", "", 0),
+    ("quit ends at once", [], None, NO_POOL_WORDS, "quit\nslate 33333\n", START, "", 0),
+    ("help shows the colours and the commands", [], None, NO_POOL_WORDS, "HELP\n",
      START + HELP + PROMPT + "\n", "", 0),
-    ("the README's example session", [], None, MISSING,
+    ("the README's example session", [], None, NO_POOL_WORDS,
      "slate 31333\nflick 11333\nflour 11131\nquit\n",
      START + fit(39) + best("flick", 39, "3.49") + PROMPT
      + fit(5, ["fluff", "flyby", "flood", "floor", "flour"]) + best("flour", 5, "3.80")
      + PROMPT + "1 word fits: floor.\n" + answer("floor", 4) + NEW_GAME, "", 0),
-    ("a guess, its best next guess, then end of input", [], None, MISSING,
+    ("a guess, its best next guess, then end of input", [], None, NO_POOL_WORDS,
      "slate 3 3 3 3 3\n", START + NO_SLATE + PROMPT + "\n", "", 0),
-    ("every refusal keeps the game as it was", [], None, MISSING,
+    ("every refusal keeps the game as it was", [], None, NO_POOL_WORDS,
      "slate 33333\nslat 33333\nsl4te 33333\ncrane 3333\ncrane 33334\ncrane\n"
      "33333\nwhat now?\n\nslate 11113\ngourd 33333\n",
      START + NO_SLATE + PROMPT
      + (BAD_GUESS + PROMPT) * 2 + (BAD_COLOURS + PROMPT) * 3 + (UNKNOWN + PROMPT) * 3
      + NO_WORD + PROMPT + fit(21) + best("nymph", 21, "4.19") + PROMPT + "\n", "", 0),
-    ("undo takes back one guess at a time", [], None, MISSING,
+    ("undo takes back one guess at a time", [], None, NO_POOL_WORDS,
      "undo\nslate 33333\ngourd 33333\nundo\nundo\nslate 33333\n",
      START + "Nothing to undo.\n" + PROMPT + NO_SLATE + PROMPT
      + fit(21) + best("nymph", 21, "4.19") + PROMPT
      + "Took back gourd.\n" + NO_SLATE + PROMPT
      + "Took back slate.\n" + SLATE + PROMPT + NO_SLATE + PROMPT + "\n", "", 0),
-    ("all green wins, and a new game starts", [], None, MISSING, "Slate 11111\n",
+    ("all green wins, and a new game starts", [], None, NO_POOL_WORDS, "Slate 11111\n",
      START + "You won in 1 guess!\n" + NEW_GAME + "\n", "", 0),
     ("undo right after an end takes back the guess that ended it, and only then",
-     [], None, MISSING,
+     [], None, NO_POOL_WORDS,
      "slate 33333\ngourd 31121\nundo\nundo\nslate 11111\ngourd 33113\nundo\nundo\n",
      START + NO_SLATE + PROMPT + "1 word fits: round.\n" + answer("round", 3) + NEW_GAME
      + "Took back gourd.\n" + NO_SLATE + PROMPT + "Took back slate.\n" + SLATE + PROMPT
@@ -119,17 +132,17 @@ CASES = [
      + fit(8, ["blurb", "usurp", "churn", "slurp", "blurt", "spurn", "spurt", "azure"])
      + best("aptly", 8, "3.00") + PROMPT + "Took back gourd.\n" + SLATE + PROMPT
      + "Nothing to undo.\n" + PROMPT + "\n", "", 0),
-    ("one word left names the answer", [], None, MISSING, "slate 33333\ngourd 11111x\n"
+    ("one word left names the answer", [], None, NO_POOL_WORDS, "slate 33333\ngourd 11111x\n"
      "gourd 1 1 1 1 2\ngourd 31121\n",
      START + NO_SLATE + PROMPT + BAD_COLOURS + PROMPT + NO_WORD + PROMPT
      + "1 word fits: round.\n" + answer("round", 3) + NEW_GAME + "\n", "", 0),
-    ("a guess need not be a list word", [], None, MISSING, "zzzzz 33331\n",
+    ("a guess need not be a list word", [], None, NO_POOL_WORDS, "zzzzz 33331\n",
      START + fit(6, ["klutz", "blitz", "waltz", "glitz", "fritz", "topaz"]) + best("blitz", 6, "2.83") + PROMPT + "\n", "", 0),
-    ("--within 5 keeps every game within five", ["--within", "5"], None, MISSING,
+    ("--within 5 keeps every game within five", ["--within", "5"], None, NO_POOL_WORDS,
      "slate 33333\n", GREETING + WITHIN_5 + first("slate", 2311, "3.45") + PROMPT
      + NO_SLATE + PROMPT + "\n", "", 0),
     ("--hard refuses a guess that breaks the rule and suggests one that keeps it",
-     ["--hard"], None, MISSING,
+     ["--hard"], None, NO_POOL_WORDS,
      "slant 11333\ncrane 33333\nsxxxx 13333\nslope 11323\nslick 11333\n",
      GREETING + HARD + first("slant", 2311, "3.53") + PROMPT
      + fit(13) + best("slime", 13, "3.31") + PROMPT
@@ -148,14 +161,23 @@ CASES = [
      + "No word of the list fits, but 2 of the wider pool do: geese, edise.\n"
      + best("geese", 2, "3.50") + PROMPT
      + "No word of the list fits, but 1 of the wider pool does: geese.\n"
-     + answer("geese", 4) + NEW_GAME + "\n", "", 0),
+     + answer("geese", 4) + NEW_GAME + "\n",
+     "Left out line 5 of fivewords-pool.txt: it is not five letters a to z.\n", 0),
     ("a pool that is a folder is no pool", [], None, FOLDER,
      "slate 23331\nmourn 33333\n",
-     START + fit(25) + best("mourn", 25, "3.32") + PROMPT + NO_WORD + PROMPT + "\n", "", 0),
-    ("another list gets its first guess from the search", [], FIXTURE, MISSING,
+     START + fit(25) + best("mourn", 25, "3.32") + PROMPT + NO_WORD + PROMPT + "\n",
+     "Can't read the pool fivewords-pool.txt: answers outside the list won't be found.\n", 0),
+    ("lines that are not five letters a to z are left out, and said so once a file",
+     [], "slate\nHELLO\ncrane\n\nab\nslate\n", "lines\n\nsheep\nSHEEP\n",
+     "slate 13332\n", GREETING + first("slate", 2, "1.50") + PROMPT
+     + "No word of the list fits, but 1 of the wider pool does: sheep.\n"
+     + answer("sheep", 2) + "\nNew game.\n" + first("slate", 2, "1.50") + PROMPT + "\n",
+     "Left out 2 lines of fivewords.txt that are not five letters a to z, the first at "
+     "line 2.\nLeft out line 4 of fivewords-pool.txt: it is not five letters a to z.\n", 0),
+    ("another list gets its first guess from the search", [], FIXTURE, NO_POOL_WORDS,
      "river 33333\n", FIXTURE_START + fit(4, ["fuzzy", "jazzy", "cocoa", "coast"])
      + best("cocoa", 4, "2.75") + PROMPT + "\n", "", 0),
-    ("six guesses without a win lose the game", [], FIXTURE, MISSING,
+    ("six guesses without a win lose the game", [], FIXTURE, NO_POOL_WORDS,
      "qqqqq 33333\n" * 5 + "river 33333\n",
      FIXTURE_START
      + fit(15) + best("crane", 15, "3.07") + PROMPT
@@ -168,27 +190,34 @@ CASES = [
      + "That was your last guess: the game is lost.\n"
      "The words that fit: fuzzy, jazzy, cocoa, coast.\n"
      "\nNew game.\n" + first("crane", 15, "2.07") + PROMPT + "\n", "", 0),
-    ("a missing list is named", [], MISSING, MISSING, "slate 33333\n", "",
-     "Can't read the word list fivewords.txt\n", 1),
+    ("a missing list is named with the places looked in", [], MISSING, MISSING,
+     "slate 33333\n", "", NO_LIST, 1),
+    ("a missing pool is named, and the coach plays on", [], None, MISSING, "",
+     START + "\n", NO_POOL, 0),
+    ("--list and --pool name the files", ["--pool", "other-pool.txt", "--list", "list.txt"],
+     {"list.txt": FIXTURE}, MISSING, "river 33333\n", FIXTURE_START + fit(4, ["fuzzy", "jazzy", "cocoa", "coast"])
+     + best("cocoa", 4, "2.75") + PROMPT + "\n",
+     "Can't read the pool other-pool.txt: answers outside the list won't be found.\n", 0),
+    ("--version", ["--version"], MISSING, MISSING, "", "fiveletter-coach 1.0.0\n", "", 0),
     ("a list that is a folder is named", [], FOLDER, MISSING, "", "",
      "Can't read the word list fivewords.txt\n", 1),
     ("a list of no words is named", [], "\n\n", MISSING, "", "",
      "The word list fivewords.txt holds no words\n", 1),
-    ("an unknown option shows the usage", ["--fast"], None, MISSING, "", "",
-     "fiveletter-coach: --fast: no such option\n" + USAGE, 2),
-    ("--help shows the usage", ["--help"], None, MISSING, "", USAGE, "", 0),
-    ("all green names the answer, so it must be a word that fits", [], None, MISSING,
+    ("an unknown option is named, with where to look", ["--fast"], None, NO_POOL_WORDS, "", "",
+     "fiveletter-coach: --fast: no such option\n" + TRY_HELP, 2),
+    ("--help shows the usage", ["--help"], None, NO_POOL_WORDS, "", USAGE, "", 0),
+    ("all green names the answer, so it must be a word that fits", [], None, NO_POOL_WORDS,
      "xxxxx 11111\nslate 33322\ncrony 11111\nundo\n",
      START + NO_WORD_FIRST + PROMPT + fit(76) + best("deter", 76, "3.55") + PROMPT
      + NO_WORD + PROMPT + "Took back slate.\n" + SLATE + PROMPT + "\n", "", 0),
-    ("the answer named, typed all green, wins the game that ended", [], None, MISSING,
+    ("the answer named, typed all green, wins the game that ended", [], None, NO_POOL_WORDS,
      "slate 33333\ngourd 31121\nround 11111\nundo\n",
      START + NO_SLATE + PROMPT + "1 word fits: round.\n" + answer("round", 3) + NEW_GAME
      + "You won in 3 guesses!\n" + NEW_GAME
      + "Took back round.\n1 word fits: round.\n" + answer("round", 3) + NEW_GAME + "\n",
      "", 0),
     ("input that ends in the middle of a line is answered on a line of its own", [], None,
-     MISSING, "slate", START + "\n" + BAD_COLOURS + PROMPT + "\n", "", 0),
+     NO_POOL_WORDS, "slate", START + "\n" + BAD_COLOURS + PROMPT + "\n", "", 0),
     ("the answer named, typed in the colours a pool word fits, carries that game on",
      [], None, "dwelt\nknelt\n", "slate 32322\nmotif 33233\nexult 23311\nknelt 11111\n",
      START + fit(10, ["exult", "letup", "extol", "towel", "owlet", "filet", "hotel",
@@ -201,8 +230,8 @@ CASES = [
      "dwelt\nknelt\n", "slate 33333\ngourd 31121\nround 33333\n",
      START + NO_SLATE + PROMPT + "1 word fits: round.\n" + answer("round", 3) + NEW_GAME
      + fit(489) + best("slate", 489, "3.86") + PROMPT + "\n", "", 0),
-    ("--within needs a limit of 1 to 6", ["--within", "7"], None, MISSING, "", "",
-     "fiveletter-coach: --within: N is a number from 1 to 6\n" + USAGE, 2),
+    ("--within needs a limit of 1 to 6", ["--within", "7"], None, NO_POOL_WORDS, "", "",
+     "fiveletter-coach: --within: N is a number from 1 to 6\n" + TRY_HELP, 2),
 ]
 
 
@@ -215,8 +244,12 @@ def place(path, content):
 
 
 def run(command, words, pool, typed):
+    """Runs in a scratch folder holding `words` as fivewords.txt (or, for a
+    dict, each of its files) and `pool` as fivewords-pool.txt."""
     with tempfile.TemporaryDirectory() as scratch:
-        place(os.path.join(scratch, "fivewords.txt"), words)
+        for name, content in (words.items() if isinstance(words, dict)
+                              else [("fivewords.txt", words)]):
+            place(os.path.join(scratch, name), content)
         place(os.path.join(scratch, "fivewords-pool.txt"), pool)
         done = subprocess.run(command, cwd=scratch, input=typed.encode("latin-1"),
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
@@ -232,6 +265,9 @@ def main():
     args = parser.parse_args()
     with open(args.shipped, "rb") as f:
         shipped = f.read().decode("latin-1")
+    # Where the binary looks for the files it does not find here.
+    installed = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(args.binary)),
+                                              "..", "share", "fiveletter"))
     failed = 0
     for name, options, words, pool, typed, output, errors, status in CASES:
         command = shlex.split(args.run_with) + [os.path.abspath(args.binary)] + options
@@ -239,9 +275,12 @@ def main():
             output = output.replace("\n", "\r\n")
             errors = errors.replace("\n", "\r\n")
         got, err, code = run(command, shipped if words is None else words, pool, typed)
-        # An emulator may write lines of its own to standard error.
-        errors_ok = (errors.encode("latin-1") in err if args.run_with
-                     else err == errors.encode("latin-1"))
+        # An emulator may write lines of its own to standard error, and
+        # names the installed folder in its own way.
+        if args.run_with:
+            errors_ok = all(part.encode("latin-1") in err for part in errors.split("{installed}"))
+        else:
+            errors_ok = err == errors.replace("{installed}", installed).encode("latin-1")
         if (got, code) != (output.encode("latin-1"), status) or not errors_ok:
             failed += 1
             print("FAIL %s\n  expected %r %r, status %d\n  got      %r %r, status %d"

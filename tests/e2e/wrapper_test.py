@@ -57,6 +57,8 @@ def cases(caller):
          ["--answers", "", "crane"]),
         ("--answers last, for the tool to refuse", ["crane", "--answers"],
          ["crane", "--answers"]),
+        ("a relative word list", ["--list", "my list.txt", "crane"],
+         ["--list", os.path.join(caller, "my list.txt"), "crane"]),
     ]
 
 
