@@ -14,8 +14,8 @@ import tarfile
 import tempfile
 import unittest
 
-from wordlist_fixture import (FIXTURE, FIXTURE_OPTIONS, SCRIPT, builder, copy_word_files,
-                              fixture_sources, wanting)
+from wordlist_fixture import (FIXTURE, FIXTURE_OPTIONS, READINGS, SCRIPT, builder,
+                              copy_word_files, fixture_sources, wanting)
 
 # The fixture's pool file when its list is cut one word short, in byte order:
 # every word of its levels that the list leaves out but lynch, penis and
@@ -241,14 +241,15 @@ SLIPS = [
 ]
 
 
-def on_words(slip):
-    """`slip` planted among the words of the votes, whose lines are a word
-    and its verdicts: a line it adds gets three accepting ones."""
+def on_words(slip, added=" accept accept accept"):
+    """`slip` planted among the words of the votes, or of another file whose
+    lines are a word and its verdicts: a line it adds gets the verdicts
+    `added`."""
     def plant(lines):
         words = [line.split(" ")[0] for line in lines]
         changed, line = slip(words)
         verdicts = [line[len(word):] for line, word in zip(lines, words)]
-        verdicts += ["" if word.startswith("#") else " accept accept accept"
+        verdicts += ["" if word.startswith("#") else added
                      for word in changed[len(lines):]]
         return [word + rest for word, rest in zip(changed, verdicts)], line
     return plant
@@ -285,7 +286,7 @@ class WordFileSlipTest(BuildFolder):
         folder = tempfile.mkdtemp(prefix="make_wordlist_words.")
         self.addCleanup(shutil.rmtree, folder)
         copy_word_files(folder, {})
-        path = os.path.join(folder, dict(builder.WORD_FILES, votes=builder.VOTES_FILE)[name])
+        path = os.path.join(folder, READINGS[name])
         with open(path, encoding="ascii") as f:
             lines = f.read().splitlines()
         changed, line = slip(lines)
@@ -305,6 +306,18 @@ class WordFileSlipTest(BuildFolder):
         for why, slip, reason in cases:
             with self.subTest(why=why):
                 self.assert_fails_at_its_line("votes", slip, reason)
+
+    def test_each_slip_in_the_family_reading_names_its_line(self):
+        marks = ", ".join(builder.MARKS)
+        cases = [(why, on_words(slip, " keep keep insult"), reason)
+                 for why, slip, reason in SLIPS] + [
+            ("two marks", change_first(lambda line: line.rsplit(" ", 1)[0]),
+             "{first} needs 3 verdicts, each one of " + marks),
+            ("a mark of no kind", change_first(lambda line: line.replace(" keep", " rude", 1)),
+             "{first} needs 3 verdicts")]
+        for why, slip, reason in cases:
+            with self.subTest(why=why):
+                self.assert_fails_at_its_line("family", slip, reason)
 
     def assert_fails_at_its_line(self, name, slip, reason):
         folder, place, first, first_place = self.plant(name, slip)

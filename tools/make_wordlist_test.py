@@ -113,6 +113,8 @@ REPORT = [
     ("0 of 3", "of them, in the floor", 1, "mamma"),
     ("2", "form", 1, "the second reader calls speak a form"),
     ("1", "accept", 32, "all but jazzy, mamma and kraal"),
+    ("1 of 3", "words", 1, "loner, which one reader of the family reading marks"),
+    ("1 of 3", "left out: excluded", 0, "one reader's mark leaves no word out"),
 ]
 
 
@@ -153,6 +155,19 @@ class VerdictTest(unittest.TestCase):
         sources.floor = sources.floor | {"kraal", "penis"}
         self.assertIsNone(builder.verdict("kraal", sources))
         self.assertEqual(builder.verdict("penis", sources), "excluded")
+
+
+    def test_two_readers_of_the_family_reading_exclude_a_word_one_does_not(self):
+        # mamma is in the floor, which the exclusions overrule.
+        marks = ("mamma insult keep atrocity\ntweed keep keep insult\n"
+                 "woman figure slang insult\nzesty keep keep keep\n")
+        with tempfile.TemporaryDirectory() as folder:
+            copy_word_files(folder, {"family": marks})
+            sources = fixture_sources(folder)
+        for word, rule in (("mamma", "excluded"), ("woman", "excluded"), ("tweed", None),
+                           ("loner", None), ("zesty", None)):
+            with self.subTest(word=word):
+                self.assertEqual(builder.verdict(word, sources), rule)
 
 
 class ChooseTest(unittest.TestCase):

@@ -31,6 +31,8 @@ def load_builder():
 
 
 builder = load_builder()
+# Every file of judgements the builder reads, by the name the tests give it.
+READINGS = dict(builder.WORD_FILES, votes=builder.VOTES_FILE, family=builder.FAMILY_FILE)
 
 
 @contextlib.contextmanager
@@ -54,8 +56,8 @@ def fixture_sources(word_files=WORD_FILES):
 def copy_word_files(folder, appended):
     """Copies the fixture's word files and votes into `folder`, with the
     text appended[name] at the end of the file named ("votes" names the
-    votes)."""
-    for name, path in dict(builder.WORD_FILES, votes=builder.VOTES_FILE).items():
+    votes, "family" the family reading)."""
+    for name, path in READINGS.items():
         shutil.copy(os.path.join(WORD_FILES, path), folder)
         with open(os.path.join(folder, path), "a", encoding="utf-8") as f:
             f.write(appended.get(name, ""))

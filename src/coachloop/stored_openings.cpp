@@ -7,7 +7,7 @@
 namespace {
 
 // The shipped fivewords.txt, ordered as at start-up.
-constexpr std::uint64_t kShippedList = 0x00dd75be0c6403d9ULL;
+constexpr std::uint64_t kShippedList = 0xfe86bb45b60580cbULL;
 
 struct Opening {
   std::uint64_t hash;
@@ -20,9 +20,9 @@ struct Opening {
 // bestFirst of the exact search, as fiveletter_stored_tables writes it; a test
 // keeps each row equal to it.
 const Opening kOpenings[] = {
-    {kShippedList, {6, false}, "slate", {0, 7959}, sixGuessSeconds},
-    {kShippedList, {5, false}, "slate", {0, 7972}, withinFiveSeconds},
-    {kShippedList, {6, true}, "slant", {0, 8160}, hardSeconds},
+    {kShippedList, {6, false}, "slate", {0, 7960}, sixGuessSeconds},
+    {kShippedList, {5, false}, "slate", {0, 7973}, withinFiveSeconds},
+    {kShippedList, {6, true}, "slant", {0, 8162}, hardSeconds},
 };
 
 const Opening* openingFor(std::uint64_t hash, const OptimalRules& rules) {
