@@ -6,11 +6,10 @@
 
 #include "coachloop/coach_texts.h"
 #include "coachloop/stored_openings.h"
-#include "gametree/parallel.h"
 #include "guessloop/turns.h"
 
-Searcher::Searcher(GameSet gameSet, const OptimalRules& rules)
-    : set(std::move(gameSet)), search(set, rules, machineThreads()) {}
+Searcher::Searcher(GameSet gameSet, const OptimalRules& rules, unsigned threads)
+    : set(std::move(gameSet)), search(set, rules, threads) {}
 
 namespace {
 
@@ -36,11 +35,12 @@ std::string guessesText(std::size_t guesses) {
 }  // namespace
 
 CoachSession::CoachSession(const FiveWords& ordered, std::vector<std::string> pool,
-                           const OptimalRules& rules)
+                           const OptimalRules& rules, unsigned threads)
     : rules_(rules),
+      threads_(threads),
       ordered_(ordered),
       pool_(std::move(pool)),
-      list_(makeGameSet(ordered_, nullptr, {}, machineThreads()), rules),
+      list_(makeGameSet(ordered_, nullptr, {}, threads), rules, threads),
       listHash_(listHash(list_.set.words)) {}
 
 void CoachSession::settleFirst(
@@ -114,16 +114,19 @@ void CoachSession::play(const CoachLine& line, std::ostream& out) {
     return turn.guess == line.guess;
   });
   turns_.push_back({line.guess, line.codes});
-  announced_.clear();
   if (allGreen(line.codes)) {
+    announced_.clear();
     out << "You won in " << guessesText(turns_.size()) << "!\n";
     return newGame(out);
   }
   const Fits fits = fitsNow();
   if (fits.words.empty()) {
+    // A slip changes nothing: the answer named, and the game it ended, can
+    // still be typed back.
     turns_.pop_back();
     return refuseColours(out);
   }
+  announced_.clear();
   ended_.clear();  // the new game has begun: the last one can no longer come back
   if (again) {
     out << line.guess << " again tells nothing new; undo takes it back.\n";
@@ -242,8 +245,8 @@ StoredMove CoachSession::storedAfterFirst(const Fits& fits) const {
 Searcher& CoachSession::poolSearcher(const std::vector<std::string>& words) {
   if (!poolSet_ || poolSet_->set.answers != words) {
     poolSet_.reset();  // its search refers to its own set: gone before the next
-    poolSet_ = std::make_unique<Searcher>(
-        makeGameSet(ordered_, &words, words, machineThreads()), rules_);
+    poolSet_ = std::make_unique<Searcher>(makeGameSet(ordered_, &words, words, threads_),
+                                          rules_, threads_);
   }
   return *poolSet_;
 }

@@ -15,13 +15,14 @@
 #include "coachloop/stored_openings.h"
 #include "coachloop/words_that_fit.h"
 #include "gametree/game_set.h"
+#include "gametree/parallel.h"
 #include "optimal/optimal_search.h"
 #include "words/five_words.h"
 
 // A game set and the search over it, kept together so that the search's
 // memo serves every question asked of the same set.
 struct Searcher {
-  Searcher(GameSet gameSet, const OptimalRules& rules);
+  Searcher(GameSet gameSet, const OptimalRules& rules, unsigned threads);
   Searcher(const Searcher&) = delete;
   Searcher& operator=(const Searcher&) = delete;
   GameSet set;
@@ -32,9 +33,10 @@ class CoachSession {
  public:
   // Plays over `ordered`, a list loaded and ordered as at start-up holding a
   // word at least, under `rules`; `pool` holds the words, five letters a to z,
-  // that may be answers when no list word fits.
+  // that may be answers when no list word fits. The searches run on
+  // `threads` threads.
   CoachSession(const FiveWords& ordered, std::vector<std::string> pool,
-               const OptimalRules& rules);
+               const OptimalRules& rules, unsigned threads = machineThreads());
 
   // Settles the best first guess: the stored one for a list the coach knows,
   // otherwise found by the search, which reports to `progress`.
@@ -74,6 +76,7 @@ class CoachSession {
   HardRule ruleNow() const;  // what the search keeps: hard mode's rule, or none
 
   OptimalRules rules_;
+  unsigned threads_;
   FiveWords ordered_;
   std::vector<std::string> pool_;
   Searcher list_;

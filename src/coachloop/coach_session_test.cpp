@@ -124,6 +124,15 @@ TEST(CoachSessionTest, TheNamedAnswerTypedBack) {
   EXPECT_EQ(resumed[3], resumed[1]);
   EXPECT_TRUE(startsWith(resumed[4], "You won in 3 guesses!\n")) << resumed[4];
 
+  // A slip typed in between changes nothing: the named answer still wins
+  // the game it ended, and still carries it on.
+  const std::vector<std::string> slip =
+      play({"hoist 31311", "zzzzz 11111", "zzzzz 11133", "coast 11111"});
+  EXPECT_TRUE(startsWith(slip[3], "You won in 2 guesses!\n")) << slip[3];
+  const std::vector<std::string> slipResumed =
+      play({"hoist 31311", "zzzzz 11133", "coast 31311"});
+  EXPECT_EQ(slipResumed[2], resumed[1]);
+
   // No word fits coast 33333 after hoist: it begins a game of its own.
   const std::vector<std::string> fresh = play({"hoist 31311", "coast 33333"});
   EXPECT_TRUE(startsWith(fresh[1], "4 words fit: fuzzy, melee, eerie, river.\n"))

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <set>
 
+#include "ranking/sort_by_grade.h"
 #include "words/is_guess.h"
 #include "words/word_file.h"
 #include "words/word_lines.h"
@@ -15,7 +16,25 @@ void count(LeftOut& leftOut, int line) {
   }
 }
 
+// Every list that could be read is ordered, as the assistant's is.
+WordListStatus ordered(WordListStatus status, FiveWords& table, LeftOut& leftOut) {
+  if (status != WordListStatus::kUnreadable) {
+    leftOut = leaveOutNonWords(table);
+    sortByGrade(table);
+  }
+  return status;
+}
+
 }  // namespace
+
+WordListStatus readCoachList(std::istream& in, FiveWords& table, LeftOut& leftOut) {
+  return ordered(readFiveWords(table, in), table, leftOut);
+}
+
+WordListStatus readCoachList(const std::string& path, FiveWords& table,
+                             LeftOut& leftOut) {
+  return ordered(readFiveWords(table, path.c_str()), table, leftOut);
+}
 
 std::vector<std::string> readPool(std::istream& in, const FiveWords& ordered,
                                   LeftOut& leftOut) {

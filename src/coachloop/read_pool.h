@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "words/five_words.h"
+#include "words/read_five_words.h"
 
 // The name of the pool file, as the coach looks for it.
 inline constexpr const char* kPoolName = "fivewords-pool.txt";
@@ -28,6 +29,15 @@ std::vector<std::string> readPool(std::istream& in, const FiveWords& ordered,
 // false, with no words, when it cannot be opened or read.
 bool readPoolFile(const std::string& path, const FiveWords& ordered,
                   std::vector<std::string>& pool, LeftOut& leftOut);
+
+// Reads the coach's word list from `in` into `ordered`, which must be blank,
+// as the assistant's loader reads it, less the lines that are not five
+// letters a to z (counted in `leftOut`), and orders it as at start-up.
+WordListStatus readCoachList(std::istream& in, FiveWords& ordered, LeftOut& leftOut);
+
+// The same for the file at `path`, read byte for byte on every platform.
+WordListStatus readCoachList(const std::string& path, FiveWords& ordered,
+                             LeftOut& leftOut);
 
 // Blanks every word of `table`, as the loader fills it from a file's lines
 // (slot n from line n + 1), that is not five letters a to z.

@@ -11,7 +11,6 @@
 #include "datafiles/data_file.h"
 #include "guessloop/turns.h"
 #include "playthrough/progress_line.h"
-#include "ranking/sort_by_grade.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"
 
@@ -27,12 +26,13 @@ std::string fileToRead(const std::string& named, const char* name,
 // Loads the list into `ordered`, less the lines that hold no word the game
 // takes; false, after saying why on `err`, when it cannot be played.
 bool loadList(const std::string& path, FiveWords& ordered, std::ostream& err) {
-  const WordListStatus status = readFiveWords(ordered, path.c_str());
+  LeftOut leftOut;
+  const WordListStatus status = readCoachList(path, ordered, leftOut);
   if (status == WordListStatus::kUnreadable) {
     err << "Can't read the word list " << path << "\n";
     return false;
   }
-  err << leftOutText(path, leaveOutNonWords(ordered));
+  err << leftOutText(path, leftOut);
   if (countLiveWords(ordered) == 0) {
     err << "The word list " << path << " holds no words\n";
     return false;
@@ -40,7 +40,6 @@ bool loadList(const std::string& path, FiveWords& ordered, std::ostream& err) {
   if (status == WordListStatus::kLoadedWithExtraLines) {
     err << "Only the first " << kTableSize << " words of " << path << " are used\n";
   }
-  sortByGrade(ordered);
   return true;
 }
 

@@ -1,0 +1,255 @@
+// The coach's session stated again for its fuzz oracle: the game being
+// played, the game that just ended and the answer named at its end, and
+// what the coach must answer each line typed (coach_session.h), all worked
+// out with the rules of coach_rules.h. What the search suggests is no part
+// of it: only which guesses a suggestion may be, and what its cost text
+// counts.
+#ifndef FIVELETTER_FUZZ_COACH_MODEL_H_
+#define FIVELETTER_FUZZ_COACH_MODEL_H_
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "coach_rules.h"
+#include "coach_screens.h"
+#include "coachloop/coach_texts.h"
+#include "guessloop/turns.h"
+
+// What the coach must answer one line.
+struct Expected {
+  bool neutral = false;  // a refusal, help, or nothing to undo: nothing changes
+  bool quits = false;
+  bool won = false, lost = false;  // the game ended so
+  std::string text;  // the whole answer, or its start when a suggestion follows
+  std::size_t fitsFrom = 0, fitsTo = 0;  // where it says which words fit
+  std::size_t positionFrom = 0;          // where the screen of a position begins
+  std::string position;                  // that position, the game as a key
+  Game shown;                            // the game whose words that fit it tells
+  bool suggests = false;                 // "Best next guess: X" and its cost follow
+  int games = 0;                         // what the suggestion's cost counts
+  std::vector<std::string> guesses;      // what it may be
+  Game rule;                             // in hard mode, the guesses it must keep
+};
+
+// A game as a key, the same for the same guesses and colours.
+inline std::string positionKey(const Game& game) {
+  std::string key;
+  for (const Played& turn : game) {
+    key += turn.guess + digitsOf(turn.codes) + ' ';
+  }
+  return key;
+}
+
+class CoachModel {
+ public:
+  // `list` holds the list's words in the coach's order, `pool` the pool's.
+  CoachModel(std::vector<std::string> list, std::vector<std::string> pool, bool hard)
+      : list_(std::move(list)), pool_(std::move(pool)), hard_(hard) {}
+
+  // The screen of the first guess, as the coach showed it at the start.
+  void setFirst(const std::string& first) { first_ = first; }
+
+  // What the coach must answer `line`; the session moves on as it must.
+  Expected answer(const std::string& line) {
+    const LineRead read = readLineAsCoach(line);
+    switch (read.kind) {
+      case LineRead::Kind::kGuess:
+        return guess(read.played);
+      case LineRead::Kind::kUndo:
+        return undo();
+      case LineRead::Kind::kQuit:
+        return quit();
+      case LineRead::Kind::kHelp:
+        return refusal(coachHelp());
+      case LineRead::Kind::kBadGuess:
+        return refusal(kBadGuessText);
+      case LineRead::Kind::kBadColours:
+        return refusal(kBadColoursText);
+      case LineRead::Kind::kUnknown:
+        break;
+    }
+    return refusal(kUnknownText);
+  }
+
+  const Game& game() const { return game_; }
+  const Game& ended() const { return ended_; }
+  const std::string& named() const { return named_; }
+  const std::vector<std::string>& list() const { return list_; }
+  const std::vector<std::string>& pool() const { return pool_; }
+  bool hard() const { return hard_; }
+
+ private:
+  struct Fits {
+    bool fromPool = false;
+    std::vector<std::string> words;
+  };
+
+  // The list words that fit `game`, or else the pool words.
+  Fits fitsOf(const Game& game) const {
+    Fits fits{false, wordsFitting(list_, game)};
+    if (fits.words.empty()) {
+      fits = {true, wordsFitting(pool_, game)};
+    }
+    return fits;
+  }
+
+  static Expected refusal(std::string text) {
+    Expected expected;
+    expected.neutral = true;
+    expected.text = std::move(text);
+    return expected;
+  }
+
+  static Expected quit() {
+    Expected expected;
+    expected.quits = true;
+    return expected;
+  }
+
+  Expected guess(const Played& played) {
+    const std::string broken = hard_ ? hardBreakOf(game_, played.guess) : "";
+    if (!broken.empty()) {
+      return refusal("Hard mode: " + broken + "." + kUndoSlipText);
+    }
+    Game next = resumes(played) ? ended_ : game_;
+    next.push_back(played);
+    return isAllGreen(played.codes) ? win(next) : play(next);
+  }
+
+  // The answer just named, typed again: all green, or in colours some word
+  // fits after the game that ended, it carries that game on.
+  bool resumes(const Played& played) const {
+    Game resumed = ended_;
+    resumed.push_back(played);
+    return game_.empty() && !named_.empty() && played.guess == named_ &&
+           (isAllGreen(played.codes) || !fitsOf(resumed).words.empty());
+  }
+
+  // All green: the guess must be a word of the list or the pool that fits
+  // every guess before it.
+  Expected win(const Game& next) {
+    const std::string& word = next.back().guess;
+    const bool known = std::count(list_.begin(), list_.end(), word) +
+                           std::count(pool_.begin(), pool_.end(), word) >
+                       0;
+    if (!known || !fitsGame(word, Game(next.begin(), next.end() - 1))) {
+      return refusal(game_.empty() ? kNoWordFirstText : kNoWordText);
+    }
+    Expected expected;
+    expected.won = true;
+    expected.text = wonText(next.size()) + kNewGameText;
+    expected.shown = next;
+    ended_ = next;
+    game_.clear();
+    named_.clear();
+    showFirst(expected);
+    return expected;
+  }
+
+  Expected play(const Game& next) {
+    const Fits fits = fitsOf(next);
+    if (fits.words.empty()) {
+      return refusal(game_.empty() ? kNoWordFirstText : kNoWordText);
+    }
+    Expected expected;
+    const std::string& guess = next.back().guess;
+    if (std::any_of(next.begin(), next.end() - 1,
+                    [&guess](const Played& turn) { return turn.guess == guess; })) {
+      expected.text = guess + kAgainText;
+    }
+    game_ = next;
+    ended_.clear();
+    named_.clear();
+    report(fits, expected);
+    return expected;
+  }
+
+  // Takes back the last guess, or right after an end the guess that ended it.
+  Expected undo() {
+    if (game_.empty()) {
+      game_ = std::move(ended_);
+      ended_.clear();
+      named_.clear();
+    }
+    if (game_.empty()) {
+      return refusal(kNothingToUndoText);
+    }
+    Expected expected;
+    expected.text = "Took back " + game_.back().guess + ".\n";
+    game_.pop_back();
+    if (game_.empty()) {
+      showFirst(expected);
+    } else {
+      report(fitsOf(game_), expected);
+    }
+    return expected;
+  }
+
+  // The screen of a new game: its first guess.
+  void showFirst(Expected& expected) const {
+    expected.positionFrom = expected.text.size();
+    expected.position = positionKey({});
+    expected.text += first_;
+  }
+
+  // The screen of the game played: the words that fit, then the best next
+  // guess, or the answer named, or at the sixth guess the game lost.
+  void report(const Fits& fits, Expected& expected) {
+    expected.shown = game_;
+    if (game_.size() == static_cast<std::size_t>(kTurns)) {
+      return lose(fits, expected);
+    }
+    expected.positionFrom = expected.text.size();
+    expected.position = positionKey(game_);
+    sayFits(fitsText(fits.words, fits.fromPool), expected);
+    if (fits.words.size() == 1) {
+      expected.text += namedText(fits.words[0], game_.size()) + kNewGameText + first_;
+      named_ = fits.words[0];
+      ended_ = std::move(game_);
+      game_.clear();
+      return;
+    }
+    suggestion(fits, expected);
+  }
+
+  // What the best next guess may be: any guess of the search's set, the
+  // list's words and, when the pool's words fit, those.
+  void suggestion(const Fits& fits, Expected& expected) const {
+    expected.suggests = true;
+    expected.games = static_cast<int>(fits.words.size());
+    expected.guesses = list_;
+    if (fits.fromPool) {
+      expected.guesses.insert(expected.guesses.end(), fits.words.begin(),
+                              fits.words.end());
+    }
+    expected.rule = hard_ ? game_ : Game{};
+  }
+
+  void lose(const Fits& fits, Expected& expected) {
+    expected.lost = true;
+    sayFits(lostText(fits.words, fits.fromPool), expected);
+    expected.text += kNewGameText;
+    ended_ = std::move(game_);
+    game_.clear();
+    showFirst(expected);
+  }
+
+  static void sayFits(const std::string& said, Expected& expected) {
+    expected.fitsFrom = expected.text.size();
+    expected.text += said;
+    expected.fitsTo = expected.text.size();
+  }
+
+  std::vector<std::string> list_;
+  std::vector<std::string> pool_;
+  bool hard_;
+  std::string first_;
+  Game game_;
+  Game ended_;
+  std::string named_;
+};
+
+#endif  // FIVELETTER_FUZZ_COACH_MODEL_H_

@@ -1,0 +1,397 @@
+// The coach's fuzz oracle, checked: fed screens that are wrong in each way it
+// must catch, it reports each fault, and fed right ones, or what the coach
+// really writes, it reports none. Against a correct coach a blind oracle
+// would never fire, so only screens known to be wrong show that it sees.
+#include "coach_oracle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "coachloop/coach_session.h"
+#include "coachloop/coach_texts.h"
+#include "coachloop/converse.h"
+#include "ranking/sort_by_grade.h"
+#include "testing/case_name.h"
+#include "testing/test_table.h"
+
+namespace {
+
+using Faults = std::vector<CoachFault>;
+using F = CoachFault;
+
+// The list in the coach's order, and the pool. With slate the answer, fuzzy
+// is all grey and leaves crane, slate and coast; crane or coast leave slate.
+const std::vector<std::string> kList = {"crane", "slate", "coast", "fuzzy"};
+const std::vector<std::string> kPool = {"geese"};
+
+const std::string kFirst =
+    "Best first guess: crane\nIt wins all 4 games, 2.00 guesses on average.\n";
+const std::string kNewGame = "\nNew game.\n" + kFirst;
+const std::string kThreeFit = "3 words fit: crane, slate, coast.\n";
+
+std::string next(const std::string& guess, int games = 3,
+                 const std::string& mean = "2.67") {
+  return "Best next guess: " + guess + "\nIt wins all " + std::to_string(games) +
+         " games left, " + mean + " guesses on average.\n";
+}
+
+std::string named(const std::string& word, int guesses, const std::string& fits) {
+  return fits + "The answer is " + word + "\nType it in to win in " +
+         std::to_string(guesses) + " guesses.\n" + kNewGame;
+}
+
+std::string slateNamed(int guesses) {
+  return named("slate", guesses, "1 word fits: slate.\n");
+}
+
+std::string won(int guesses) {
+  return "You won in " + std::to_string(guesses) + " guesses!\n" + kNewGame;
+}
+
+// The oracle, watching a coach played by hand: the first guess is shown,
+// then each answer is written with the next prompt, and the line typed at
+// it read back as the coach reads it. Faults are recorded.
+class Bench {
+ public:
+  explicit Bench(const std::string& typed, bool hard = false)
+      : model_(kList, kPool, hard),
+        oracle_(model_, readCoachScript(typed, hiddenCandidates(kList, kPool)), screen_,
+                [this](CoachFault fault) { faults_.push_back(fault); }),
+        typed_(&oracle_) {
+    first_ = answer(kFirst);
+  }
+
+  // Writes `text` and the prompt; returns the line typed, or "<end>".
+  std::string answer(const std::string& text) {
+    screen_ << text << kCoachPrompt;
+    std::string line;
+    return std::getline(typed_, line) ? line : "<end>";
+  }
+
+  // Writes what the coach writes after its last line, and ends the run.
+  const Faults& end(const std::string& text) {
+    screen_ << text;
+    oracle_.finish();
+    return faults_;
+  }
+
+  const std::string& first() const { return first_; }
+  const CoachOracle& oracle() const { return oracle_; }
+
+ private:
+  CoachModel model_;
+  std::ostringstream screen_;
+  Faults faults_;
+  CoachOracle oracle_;
+  std::istream typed_;
+  std::string first_;
+};
+
+struct ScreenCase {
+  const char* name;
+  std::string typed;                 // the typed part of an input
+  bool hard;                         // hard mode
+  std::vector<std::string> answers;  // the coach's answer to each line typed
+  std::string end;                   // what it writes after the last
+  Faults faults;                     // what the oracle must report
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CoachOracleTest : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(CoachOracleTest, ReportsExactlyTheFaultsOfTheScreens) {
+  Bench bench(GetParam().typed, GetParam().hard);
+  for (const std::string& text : GetParam().answers) {
+    bench.answer(text);
+  }
+  EXPECT_EQ(bench.end(GetParam().end), GetParam().faults);
+}
+
+const std::string kHelp = coachHelp();
+const std::string kMustHoldA =
+    "Hard mode: the 3rd letter must be A. If a colouring before was a slip, undo takes "
+    "it back.\n";
+
+const ScreenCase kCases[] = {
+    // Right screens: no fault.
+    {"WordsThatFit", "slate\nfuzzy\nquit\n", false, {kThreeFit + next("coast")}, "", {}},
+    {"AnswerNamedThenWon",
+     "slate\ncrane\n.\nquit\n",
+     false,
+     {slateNamed(2), won(2)},
+     "",
+     {}},
+    {"PoolAnswerCarriesTheGameOn",
+     "geese\nfuzzy\nsxxxx\n.\n.\nquit\n",
+     false,
+     {kThreeFit + next("coast"), named("coast", 3, "1 word fits: coast.\n"),
+      named("geese", 4,
+            "No word of the list fits, but 1 of the wider pool does: geese.\n"),
+      won(4)},
+     "",
+     {}},
+    {"RefusalsAndHelp",
+     "!slat 33333\ncrane\nhelp\nundo\nquit\n",
+     false,
+     {kBadGuessText, kBadColoursText, kHelp, kNothingToUndoText},
+     "",
+     {}},
+    {"UndoGivesBackThePosition",
+     "slate\nfuzzy\nFUZZY  \nundo\nquit\n",
+     false,
+     {kThreeFit + next("coast"),
+      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit +
+          next("coast", 3, "3.67"),
+      "Took back fuzzy.\n" + kThreeFit + next("coast")},
+     "",
+     {}},
+    {"UndoRightAfterAnEnd",
+     "slate\ncrane\nundo\nundo\nquit\n",
+     false,
+     {slateNamed(2), "Took back crane.\n" + kFirst, kNothingToUndoText},
+     "",
+     {}},
+    {"NoAnswerNamedAfterItsUndo",
+     "slate\ncrane\nundo\nslate\nquit\n",
+     false,
+     {slateNamed(2), "Took back crane.\n" + kFirst, "You won in 1 guess!\n" + kNewGame},
+     "",
+     {}},
+    {"PlaysOnToTheWin",
+     "slate\nfuzzy\n",
+     false,
+     {kThreeFit + next("coast"), slateNamed(3), won(3)},
+     "\n",
+     {}},
+    {"HardModeRefusal",
+     "slate\nxxaxx\nfuzzy\nquit\n",
+     true,
+     {kThreeFit + next("slate"), kMustHoldA},
+     "",
+     {}},
+    // The words that fit, miscounted or wrong.
+    {"CountTooHigh",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {"4 words fit: crane, slate, coast.\n" + next("coast")},
+     "",
+     {F::kWrongFits}},
+    {"HiddenAnswerLeftOut",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {"2 words fit: crane, coast.\n" + next("coast", 2)},
+     "",
+     {F::kAnswerLost, F::kWrongFits}},
+    {"PoolWordsWhileAListWordFits",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {"No word of the list fits, but 1 of the wider pool does: geese.\n" +
+      next("geese", 1)},
+     "",
+     {F::kAnswerLost, F::kWrongFits}},
+    {"OtherWordNamed",
+     "slate\ncrane\nquit\n",
+     false,
+     {named("coast", 2, "1 word fits: coast.\n")},
+     "",
+     {F::kAnswerLost, F::kWrongFits}},
+    {"OtherPoolWordNamed",
+     "geese\nfuzzy\nsxxxx\n.\nquit\n",
+     false,
+     {kThreeFit + next("coast"), named("coast", 3, "1 word fits: coast.\n"),
+      named("goose", 4,
+            "No word of the list fits, but 1 of the wider pool does: goose.\n")},
+     "",
+     {F::kAnswerLost, F::kWrongFits}},
+    {"LostBeforeTheSixthGuess",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {"That was your last guess: the game is lost.\nThe words that fit: crane, slate, "
+      "coast.\n" +
+      kNewGame},
+     "",
+     {F::kWrongScreen}},
+    // Lines answered otherwise than the rules say.
+    {"TrueColoursRefused",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kNoWordFirstText},
+     "",
+     {F::kWrongScreen}},
+    {"OtherRefusal", "!slat 33333\nquit\n", false, {kUnknownText}, "", {F::kWrongScreen}},
+    {"AllGreenOfNoWordWon",
+     "!xxxxx 11111\nquit\n",
+     false,
+     {"You won in 1 guess!\n" + kNewGame},
+     "",
+     {F::kWrongScreen}},
+    {"HelpAnsweredOtherwise",
+     "!help\nquit\n",
+     false,
+     {kUnknownText},
+     "",
+     {F::kWrongScreen}},
+    {"AgainNotSaid",
+     "slate\nfuzzy\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + next("coast"), kThreeFit + next("coast", 3, "3.67")},
+     "",
+     {F::kWrongScreen}},
+    {"HardModeBreakPlayed",
+     "slate\nxxaxx\nfuzzy\nquit\n",
+     true,
+     {kThreeFit + next("slate"), kThreeFit + next("slate", 3, "3.67")},
+     "",
+     {F::kWrongScreen}},
+    {"UndoTakesBackAnother",
+     "slate\nfuzzy\nundo\nquit\n",
+     false,
+     {kThreeFit + next("coast"), "Took back crane.\n" + kFirst},
+     "",
+     {F::kWrongScreen}},
+    {"NothingToUndoRightAfterAnEnd",
+     "slate\ncrane\nundo\nquit\n",
+     false,
+     {slateNamed(2), kNothingToUndoText},
+     "",
+     {F::kWrongScreen}},
+    // Suggestions.
+    {"SuggestionNoGuess",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + next("zzzzz")},
+     "",
+     {F::kBadSuggestion}},
+    {"SuggestionMiscounted",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + next("coast", 4)},
+     "",
+     {F::kBadSuggestion}},
+    {"SuggestionWinsMoreThanAll",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit +
+      "Best next guess: coast\nIt wins 3 of the 3 games left, 2.67 guesses on "
+      "average.\n"},
+     "",
+     {F::kBadSuggestion}},
+    {"SuggestionMeanBelowTheGuessesMade",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + next("coast", 3, "1.67")},
+     "",
+     {F::kBadSuggestion}},
+    {"SuggestionBreaksHardMode",
+     "slate\nxxaxx\nquit\n",
+     true,
+     {kThreeFit + next("fuzzy")},
+     "",
+     {F::kBadSuggestion}},
+    // A position shown again with another screen.
+    {"UndoShowsAnotherSuggestion",
+     "slate\nfuzzy\nfuzzy\nundo\nquit\n",
+     false,
+     {kThreeFit + next("coast"),
+      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit +
+          next("coast", 3, "3.67"),
+      "Took back fuzzy.\n" + kThreeFit + next("crane")},
+     "",
+     {F::kScreenChanged}},
+    // Ends.
+    {"TextAfterTheEnd",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + next("coast")},
+     "Guess and colours: ",
+     {F::kBadEnd}},
+    {"PromptAfterQuit", "!quit\n", false, {""}, "\n", {F::kWrongScreen, F::kBadEnd}},
+    {"EndedBeforeTheInput", "!slate 33333\n", false, {}, "", {F::kBadEnd}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, CoachOracleTest, testing::ValuesIn(kCases), CaseName());
+
+// A coach that answers its own suggestion with a refusal never ends the
+// game: after the refusals, the oracle gives up and says so.
+TEST(CoachOracle, ReportsAGameTheCoachsOwnPlayNeverEnds) {
+  Bench bench("slate\nfuzzy\n");
+  EXPECT_EQ(bench.answer(kThreeFit + next("coast")), "coast 33122");
+  for (int refused = 0; refused < 100 && bench.answer(kNoWordText) != "<end>";
+       ++refused) {
+  }
+  const Faults& faults = bench.end("\n");
+  ASSERT_FALSE(faults.empty());
+  EXPECT_EQ(faults.back(), F::kNotReached);
+  EXPECT_EQ(std::count(faults.begin(), faults.end(), F::kWrongScreen),
+            static_cast<long>(faults.size()) - 1);
+}
+
+// Played again without its refused lines, the session must write the same
+// screen less their answers: the lines and the screen of that replay.
+TEST(CoachOracle, TheReplayWithoutRefusalsLeavesOutTheirLinesAndAnswers) {
+  Bench bench("slate\nhelp\nfuzzy\nslat 1\nquit\n");
+  EXPECT_EQ(bench.first(), "help");
+  bench.answer(kHelp);
+  bench.answer(kThreeFit + next("coast"));
+  bench.answer(kBadGuessText);
+  EXPECT_EQ(bench.end(""), Faults());
+  ASSERT_TRUE(refusedAny(bench.oracle()));
+  std::string typed, screen;
+  withoutRefusals(bench.oracle(), typed, screen);
+  EXPECT_EQ(typed, "fuzzy 33333\nquit\n");
+  EXPECT_EQ(screen, kFirst + kCoachPrompt + kThreeFit + next("coast") + kCoachPrompt);
+}
+
+// The real coach, watched over every hidden answer of the list and the pool
+// with scripts of every kind of line: no fault, in either mode; and on a
+// list of twelve, more than it lists.
+const char* const kScripts[] = {
+    "fuzzy\n.\n.\n",
+    "crane\nundo\nundo\n.\n",
+    "slat 3\nhelp\nSXXXX\n.\n",
+    "xxaxx\nfuzzy\nundo\nundo\nundo\n.\n.\n",
+    "slate 11111\nfuzzy 11111\ngeese\n.\n",
+    "fuzzy\nfuzzy\nfuzzy\nfuzzy\nfuzzy\nfuzzy\nundo\n",
+};
+
+Faults watchedCoach(const std::string& typed, bool hard,
+                    const std::vector<std::string>& list = kList) {
+  FiveWords ordered = tableOf(list);
+  sortByGrade(ordered);
+  CoachModel model(liveWords(ordered), kPool, hard);
+  std::ostringstream screen;
+  Faults faults;
+  CoachOracle oracle(model, readCoachScript(typed, hiddenCandidates(list, kPool)), screen,
+                     [&faults](CoachFault fault) { faults.push_back(fault); });
+  std::istream in(&oracle);
+  CoachSession session(ordered, kPool, {6, hard});
+  session.settleFirst({});
+  session.showFirst(screen);
+  converse(session, in, screen);
+  oracle.finish();
+  return faults;
+}
+
+TEST(CoachOracle, FindsNoFaultInTheCoach) {
+  for (const char* script : kScripts) {
+    for (const std::string hidden : {"crane", "slate", "coast", "fuzzy", "geese"}) {
+      for (const bool hard : {false, true}) {
+        EXPECT_EQ(watchedCoach(hidden + "\n" + script, hard), Faults())
+            << hidden << ", " << script << (hard ? ", hard" : "");
+      }
+    }
+  }
+  const std::vector<std::string> twelve = {"fuzzy", "jazzy", "civic", "cynic",
+                                           "cocoa", "melee", "comic", "eerie",
+                                           "river", "steel", "tepid", "coast"};
+  EXPECT_EQ(watchedCoach("coast\nqqqqq\nundo\n.\n", false, twelve), Faults());
+}
+
+}  // namespace
