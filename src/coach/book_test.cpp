@@ -230,9 +230,9 @@ TEST_P(ShippedBookTest, RowEqualsEveryGameThroughTheGuessLoop) {
 }
 
 const ShippedCase kShippedCases[] = {
-    {"slate", "1 85 1153 768 251 53 0 8275"},
-    {"trend", "1 70 1044 853 286 55 2 8445"},
-    {"clamp", "1 64 992 859 341 53 1 8564"},
+    {"slate", "1 86 1145 770 247 62 0 8295"},
+    {"trend", "1 72 1040 851 288 57 2 8451"},
+    {"clamp", "1 64 997 844 349 54 2 8565"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, ShippedBookTest, testing::ValuesIn(kShippedCases),

@@ -133,8 +133,8 @@ TEST(Coached, ShippedListThroughTheGuessLoop) {
   const struct {
     std::vector<std::string> opening;
     const char* expected;
-  } cases[] = {{{}, "1 87 871 1150 195 7 0 8405"},
-               {{"slate"}, "1 85 1138 947 137 3 0 8076"}};
+  } cases[] = {{{}, "1 84 887 1147 185 7 0 8385"},
+               {{"slate"}, "1 86 1130 958 131 5 0 8080"}};
   for (const auto& c : cases) {
     std::vector<std::vector<int>> paths;
     const Tally coached = playCoached(set, set.guessIds(c.opening), {4, true}, &paths);

@@ -143,10 +143,10 @@ TEST_P(CoachPlaythroughTest, WinsEveryGameInTheFewestGuesses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CoachPlaythroughTest,
-                         testing::Values(PlayCase{"six", {}, false, 7959},
+                         testing::Values(PlayCase{"six", {}, false, 7960},
                                          PlayCase{
-                                             "within5", {"--within", "5"}, false, 7972},
-                                         PlayCase{"hard", {"--hard"}, true, 8160}),
+                                             "within5", {"--within", "5"}, false, 7973},
+                                         PlayCase{"hard", {"--hard"}, true, 8162}),
                          CaseName());
 
 }  // namespace

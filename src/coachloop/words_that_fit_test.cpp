@@ -18,7 +18,7 @@ TEST(WordsThatFitTest, RepeatedLetterYellowOnceCountsOnTheShippedList) {
   // not first, and no a or m.
   const std::vector<std::string> words = liveWords(shippedOrdered());
   const std::vector<int> fit = wordsThatFit(words, {{"llama", {2, 3, 3, 3, 3}}});
-  EXPECT_EQ(fit.size(), 134u);
+  EXPECT_EQ(fit.size(), 135u);
   for (int w : fit) {
     const std::string& word = words[static_cast<std::size_t>(w)];
     EXPECT_EQ(std::count(word.begin(), word.end(), 'l'), 1) << word;

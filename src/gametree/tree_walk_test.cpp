@@ -90,31 +90,31 @@ const OpeningCase kOpenings[] = {
     // A strong first guess (slant, third best of the list), two more of
     // common letters, one the list lacks with a repeated letter (geese, a
     // plural), and the assistant's own first suggestion.
-    {"slant", {"slant"}, {{1, 129, 518, 735, 578, 265}, 85, 9233}},
-    {"crane", {"crane"}, {{1, 138, 541, 725, 543, 220}, 143, 8835}},
-    {"geese", {"geese"}, {{0, 48, 256, 554, 637, 491}, 325, 9211}},
-    {"fuzzy", {"fuzzy"}, {{1, 36, 169, 398, 602, 630}, 475, 8962}},
-    {"slate", {"slate"}, {{1, 149, 565, 713, 533, 245}, 105, 8981}},
+    {"slant", {"slant"}, {{1, 128, 523, 746, 572, 258}, 83, 9218}},
+    {"crane", {"crane"}, {{1, 139, 538, 722, 547, 220}, 144, 8836}},
+    {"geese", {"geese"}, {{0, 48, 254, 552, 642, 494}, 321, 9240}},
+    {"fuzzy", {"fuzzy"}, {{1, 36, 171, 394, 618, 622}, 469, 8984}},
+    {"slate", {"slate"}, {{1, 148, 566, 713, 528, 246}, 109, 8963}},
     // Two guesses: the best pair of the list, the best and the second best
     // second guess after slant, fresh letters, a second guess the list lacks
     // (roipe), the same guess twice, and rare letters.
-    {"trend_clamp", {"trend", "clamp"}, {{1, 33, 796, 1005, 402, 71}, 3, 8911}},
-    {"slant_crimp", {"slant", "crimp"}, {{1, 33, 814, 1004, 377, 71}, 11, 8836}},
-    {"slant_pride", {"slant", "pride"}, {{1, 33, 960, 936, 300, 68}, 13, 8599}},
-    {"crane_doubt", {"crane", "doubt"}, {{1, 27, 863, 835, 413, 124}, 48, 8793}},
-    {"slant_roipe", {"slant", "roipe"}, {{1, 32, 998, 889, 280, 78}, 33, 8483}},
-    {"slate_slate", {"slate", "slate"}, {{1, 32, 117, 565, 713, 533}, 350, 9439}},
-    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 10, 72, 285, 540, 677}, 726, 8139}},
+    {"trend_clamp", {"trend", "clamp"}, {{1, 34, 796, 1002, 402, 73}, 3, 8913}},
+    {"slant_crimp", {"slant", "crimp"}, {{1, 32, 816, 998, 382, 71}, 11, 8841}},
+    {"slant_pride", {"slant", "pride"}, {{1, 32, 962, 929, 305, 69}, 13, 8606}},
+    {"crane_doubt", {"crane", "doubt"}, {{1, 28, 862, 837, 412, 123}, 48, 8789}},
+    {"slant_roipe", {"slant", "roipe"}, {{1, 31, 995, 885, 288, 78}, 33, 8496}},
+    {"slate_slate", {"slate", "slate"}, {{1, 31, 117, 566, 713, 528}, 355, 9411}},
+    {"fuzzy_jazzy", {"fuzzy", "jazzy"}, {{1, 10, 72, 286, 544, 678}, 720, 8169}},
     // Three guesses.
     {"slant_crimp_godly",
      {"slant", "crimp", "godly"},
-     {{1, 33, 400, 1286, 507, 72}, 12, 9378}},
+     {{1, 32, 407, 1279, 507, 73}, 12, 9375}},
     {"crane_tulip_bossy",
      {"crane", "tulip", "bossy"},
-     {{1, 27, 521, 1139, 500, 95}, 28, 9244}},
+     {{1, 28, 518, 1143, 496, 96}, 29, 9239}},
     {"geese_vivid_pupil",
      {"geese", "vivid", "pupil"},
-     {{0, 10, 70, 558, 822, 558}, 293, 9920}},
+     {{0, 10, 71, 560, 816, 562}, 292, 9925}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, TreeWalkTest, testing::ValuesIn(kOpenings),

@@ -110,7 +110,7 @@ TEST_P(EqualsThePlainSearch, WithinTwoToFourTurns) {
 INSTANTIATE_TEST_SUITE_P(OptimalSearch, EqualsThePlainSearch,
                          testing::ValuesIn(listCases()), CaseName());
 
-// slate's figures on the shipped list: every game won, in 7959 guesses, and
+// slate's figures on the shipped list: every game won, in 7960 guesses, and
 // the games played from it add up so.
 TEST(OptimalSearch, PlaysSlateOnTheShippedList) {
   const GameSet set = makeGameSet(shippedOrdered(), nullptr, {}, 4);
@@ -118,10 +118,10 @@ TEST(OptimalSearch, PlaysSlateOnTheShippedList) {
   const int slate = set.guessId("slate");
   const Cost cost = search.after(slate, everyAnswer(set), 6, {});
   EXPECT_EQ(cost.lost, 0);
-  EXPECT_EQ(cost.guesses, 7959);
+  EXPECT_EQ(cost.guesses, 7960);
   const Tally tally = search.play(slate);
   EXPECT_EQ(tally.lost, 0);
-  EXPECT_EQ(tally.guesses, 7959);
+  EXPECT_EQ(tally.guesses, 7960);
 }
 
 }  // namespace

@@ -113,13 +113,13 @@ TEST(Playthrough, OptimalRowsOnTheShippedList) {
     const char* row;
   } cases[] = {
       {{"--optimal", "slate"},
-       "| slate + optimal | 1 | 85 | 1181 | 978 | 63 | 3 | 0 | 3.44 |\n"},
+       "| slate + optimal | 1 | 85 | 1185 | 969 | 68 | 3 | 0 | 3.44 |\n"},
       {{"--optimal", "slate", "--within", "5"},
-       "| slate + optimal within 5 | 1 | 84 | 1167 | 993 | 66 | 0 | 0 | 3.45 |\n"},
+       "| slate + optimal within 5 | 1 | 84 | 1171 | 984 | 71 | 0 | 0 | 3.45 |\n"},
       {{"--optimal", "slant", "--hard"},
-       "| slant + optimal, hard | 1 | 129 | 1016 | 994 | 149 | 22 | 0 | 3.53 |\n"},
+       "| slant + optimal, hard | 1 | 128 | 1021 | 986 | 152 | 23 | 0 | 3.53 |\n"},
       {{"--optimal", "slate", "--hard"},
-       "| slate + optimal, hard | 1 | 149 | 993 | 998 | 151 | 18 | 1 | 3.52 |\n"},
+       "| slate + optimal, hard | 1 | 148 | 997 | 997 | 151 | 16 | 1 | 3.52 |\n"},
   };
   for (const auto& c : cases) {
     PlaythroughRequest request;

@@ -81,7 +81,7 @@ SLATE = first("slate", 2311, "3.44")
 START = GREETING + SLATE + PROMPT
 NEW_GAME = "\nNew game.\n" + SLATE + PROMPT
 # slate 33333: none of s, l, a, t, e.
-NO_SLATE = fit(240) + best("grind", 240, "3.84")
+NO_SLATE = fit(237) + best("grind", 237, "3.84")
 
 # Fifteen words in ascending grade order, with no two graded alike, so the
 # start-up ordering keeps file order; the coach searches its first guess.
@@ -114,11 +114,11 @@ CASES = [
      "33333\nwhat now?\n\nslate 11113\ngourd 33333\n",
      START + NO_SLATE + PROMPT
      + (BAD_GUESS + PROMPT) * 2 + (BAD_COLOURS + PROMPT) * 3 + (UNKNOWN + PROMPT) * 3
-     + NO_WORD + PROMPT + fit(21) + best("nymph", 21, "4.19") + PROMPT + "\n", "", 0),
+     + NO_WORD + PROMPT + fit(20) + best("nymph", 20, "4.20") + PROMPT + "\n", "", 0),
     ("undo takes back one guess at a time", [], None, NO_POOL_WORDS,
      "undo\nslate 33333\ngourd 33333\nundo\nundo\nslate 33333\n",
      START + "Nothing to undo.\n" + PROMPT + NO_SLATE + PROMPT
-     + fit(21) + best("nymph", 21, "4.19") + PROMPT
+     + fit(20) + best("nymph", 20, "4.20") + PROMPT
      + "Took back gourd.\n" + NO_SLATE + PROMPT
      + "Took back slate.\n" + SLATE + PROMPT + NO_SLATE + PROMPT + "\n", "", 0),
     ("all green wins, and a new game starts", [], None, NO_POOL_WORDS, "Slate 11111\n",
@@ -152,12 +152,12 @@ CASES = [
      + "Hard mode: the guess must hold P." + UNDO_SLIP + PROMPT + "\n", "", 0),
     ("the pool gives the answer when no list word fits", [], None, "geese\n",
      "slate 23331\nmourn 33333\n",
-     START + fit(25) + best("mourn", 25, "3.32") + PROMPT
+     START + fit(24) + best("mourn", 24, "3.29") + PROMPT
      + "No word of the list fits, but 1 of the wider pool does: geese.\n"
      + answer("geese", 3) + NEW_GAME + "\n", "", 0),
     ("the search goes on over the pool words that fit", [], None,
      "obese\ngeese\nedise\nzzzzz\nGEESE\n", "slate 23331\nmourn 33333\nedise 23311\n",
-     START + fit(25) + best("mourn", 25, "3.32") + PROMPT
+     START + fit(24) + best("mourn", 24, "3.29") + PROMPT
      + "No word of the list fits, but 2 of the wider pool do: geese, edise.\n"
      + best("geese", 2, "3.50") + PROMPT
      + "No word of the list fits, but 1 of the wider pool does: geese.\n"
@@ -165,7 +165,7 @@ CASES = [
      "Left out line 5 of fivewords-pool.txt: it is not five letters a to z.\n", 0),
     ("a pool that is a folder is no pool", [], None, FOLDER,
      "slate 23331\nmourn 33333\n",
-     START + fit(25) + best("mourn", 25, "3.32") + PROMPT + NO_WORD + PROMPT + "\n",
+     START + fit(24) + best("mourn", 24, "3.29") + PROMPT + NO_WORD + PROMPT + "\n",
      "Can't read the pool fivewords-pool.txt: answers outside the list won't be found.\n", 0),
     ("lines that are not five letters a to z are left out, and said so once a file",
      [], "slate\nHELLO\ncrane\n\nab\nslate\n", "lines\n\nsheep\nSHEEP\n",
@@ -208,7 +208,7 @@ CASES = [
     ("--help shows the usage", ["--help"], None, NO_POOL_WORDS, "", USAGE, "", 0),
     ("all green names the answer, so it must be a word that fits", [], None, NO_POOL_WORDS,
      "xxxxx 11111\nslate 33322\ncrony 11111\nundo\n",
-     START + NO_WORD_FIRST + PROMPT + fit(76) + best("deter", 76, "3.55") + PROMPT
+     START + NO_WORD_FIRST + PROMPT + fit(77) + best("deter", 77, "3.56") + PROMPT
      + NO_WORD + PROMPT + "Took back slate.\n" + SLATE + PROMPT + "\n", "", 0),
     ("the answer named, typed all green, wins the game that ended", [], None, NO_POOL_WORDS,
      "slate 33333\ngourd 31121\nround 11111\nundo\n",
@@ -229,7 +229,7 @@ CASES = [
     ("the answer named, typed in colours no word fits, begins a new game", [], None,
      "dwelt\nknelt\n", "slate 33333\ngourd 31121\nround 33333\n",
      START + NO_SLATE + PROMPT + "1 word fits: round.\n" + answer("round", 3) + NEW_GAME
-     + fit(489) + best("slate", 489, "3.86") + PROMPT + "\n", "", 0),
+     + fit(490) + best("slate", 490, "3.86") + PROMPT + "\n", "", 0),
     ("--within needs a limit of 1 to 6", ["--within", "7"], None, NO_POOL_WORDS, "", "",
      "fiveletter-coach: --within: N is a number from 1 to 6\n" + TRY_HELP, 2),
 ]

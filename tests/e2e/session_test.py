@@ -153,7 +153,7 @@ def shipped_cases(shipped):
          "crane 1 1 1 1 1\n0\n", ASK + answer("crane"), 0),
         ("shipped list: the README's example session", shipped,
          "crane 3 2 3 3 3\nfurry 1 3 2 3 3\n0\n",
-         ASK + suggest("furry", 93) + ASK + answer("floor"), 0),
+         ASK + suggest("furry", 91) + ASK + answer("floor"), 0),
     ]
 
 

@@ -21,8 +21,8 @@ START = (b"Type each guess and its colours, like slate 33213 "
          b"(1 green, 2 yellow, 3 grey), or help.\n"
          b"Best first guess: slate\nIt wins all 2311 games, 3.44 guesses on average.\n"
          + PROMPT)
-NO_SLATE = (b"240 words fit.\nBest next guess: grind\n"
-            b"It wins all 240 games left, 3.84 guesses on average.\n")
+NO_SLATE = (b"237 words fit.\nBest next guess: grind\n"
+            b"It wins all 237 games left, 3.84 guesses on average.\n")
 BAD_COLOURS = b"The colours need five digits 1 to 3, like slate 33213.\n"
 UNKNOWN = b"Type a guess and its colours, like slate 33213, or help.\n"
 
