@@ -168,6 +168,20 @@ class VerdictTest(unittest.TestCase):
                            ("loner", None), ("zesty", None)):
             with self.subTest(word=word):
                 self.assertEqual(builder.verdict(word, sources), rule)
+        # And the report counts them by the number of readers marking.
+        _, report = builder.choose(sources)
+        self.assertEqual(report["family"], {3: {"marked": 1, "left out": 1},
+                                            2: {"marked": 1, "left out": 1},
+                                            1: {"marked": 2, "left out": 0}})
+
+    def test_the_floor_column_counts_only_floor_words_taken(self):
+        # given is in the floor, but left out as not base: read by every
+        # reader, it is no floor word taken.
+        sources = accepted_by_all(fixture_sources(), ["given"])
+        _, report = builder.choose(sources)
+        row = report["votes"]["accepting"][builder.READERS]
+        self.assertEqual(row["taken, in the floor"], 1)  # acorn
+        self.assertEqual(row["another rule"], 1)  # given
 
 
 class ChooseTest(unittest.TestCase):

@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"colours_in_groups", "slate 33 213", Kind::kGuess, "slate", kSlate},
         LineCase{"capitals_folded", "SlAtE 33213", Kind::kGuess, "slate", kSlate},
         LineCase{"capital_z_folded", "JAZZY 33213", Kind::kGuess, "jazzy", kSlate},
+        // A digit after a first word of no letter is no slip in a guess.
+        LineCase{"digits_then_colours", "33213 33213", Kind::kUnknown, "", {}},
+        LineCase{"number_then_colours", "12 33213", Kind::kUnknown, "", {}},
         LineCase{"blanks_around", " \tslate\t33213 \r", Kind::kGuess, "slate", kSlate},
         LineCase{"all_green", "crane 11111", Kind::kGuess, "crane", {1, 1, 1, 1, 1}},
         LineCase{"undo", "undo", Kind::kUndo, "", {}},

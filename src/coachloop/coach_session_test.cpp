@@ -99,6 +99,18 @@ TEST(CoachSessionTest, PastTheTurnLimitPlaysOnToWin) {
   }
 }
 
+// Undo right after an end takes back the guess that ended it, but once a
+// new game has begun, the old one is gone.
+TEST(CoachSessionTest, UndoBringsBackAnEndedGameOnlyRightAfterTheEnd) {
+  const std::vector<std::string> screens =
+      play({"slate 11111", "undo", "slate 11111", "fuzzy 33333", "undo", "undo"});
+  EXPECT_TRUE(startsWith(screens[1], "Took back slate.\nBest first guess: crane\n"))
+      << screens[1];
+  EXPECT_TRUE(startsWith(screens[4], "Took back fuzzy.\nBest first guess: crane\n"))
+      << screens[4];
+  EXPECT_EQ(screens[5], "Nothing to undo.\n");
+}
+
 // After hoist 31311 one list word fits, coast, and two pool words, boost
 // and roost.
 const char* const kCoastNamed =
