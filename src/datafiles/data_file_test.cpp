@@ -35,14 +35,33 @@ TEST(ProgramFolderTest, FromTheNameOrFromThePath) {
   const ScratchFolder folder;
   const fs::path bin = folder.path() / "prefix" / "bin";
   touch(bin / "tool");
-  EXPECT_EQ(programFolder((bin / "tool").string(), ""), normal(bin));
-  EXPECT_EQ(programFolder((bin / ".." / "bin" / "tool").string(), ""), normal(bin));
+  const std::string found = normal(fs::canonical(bin));
+  EXPECT_EQ(programFolder((bin / "tool").string(), ""), found);
+  EXPECT_EQ(programFolder((bin / ".." / "bin" / "tool").string(), ""), found);
   // A name without a folder is looked up in PATH, the first folder that
   // holds it winning; an empty name, or one PATH lacks, gives none.
   const std::string other = (folder.path() / "other").string();
-  EXPECT_EQ(programFolder("tool", other + kSeparator + bin.string()), normal(bin));
+  EXPECT_EQ(programFolder("tool", other + kSeparator + bin.string()), found);
   EXPECT_EQ(programFolder("tool", other), "");
   EXPECT_EQ(programFolder("", bin.string()), "");
+}
+
+// A link to an installed program finds the program's own folder, as when a
+// user links it into a folder of their PATH.
+TEST(ProgramFolderTest, FollowsALinkToTheProgram) {
+  const ScratchFolder folder;
+  const fs::path bin = folder.path() / "prefix" / "bin";
+  touch(bin / "tool");
+  const fs::path link = folder.path() / "mybin" / "tool";
+  fs::create_directories(link.parent_path());
+  std::error_code error;
+  fs::create_symlink(bin / "tool", link, error);
+  if (error) {
+    GTEST_SKIP() << "no symbolic links here: " << error.message();
+  }
+  EXPECT_EQ(programFolder(link.string(), ""), normal(fs::canonical(bin)));
+  EXPECT_EQ(programFolder("tool", link.parent_path().string()),
+            normal(fs::canonical(bin)));
 }
 
 TEST(DataFileTest, TheInstalledFolderIsBesideTheProgramsFolder) {

@@ -16,11 +16,12 @@ constexpr char kPathSeparator = ':';
 constexpr const char* kExecutableSuffix = "";
 #endif
 
-// The absolute, normal form of `path`'s folder; empty on an error.
+// The folder of the file `path` names, its links followed, so that a link to
+// an installed program finds the program's own folder; empty on an error.
 std::string folderOf(const fs::path& path) {
   std::error_code error;
-  const fs::path absolute = fs::absolute(path, error);
-  return error ? std::string() : absolute.parent_path().lexically_normal().string();
+  const fs::path file = fs::canonical(path, error);
+  return error ? std::string() : file.parent_path().string();
 }
 
 bool isFile(const fs::path& path) {
