@@ -58,6 +58,13 @@ const std::vector<ListCase>& listCases() {
        {"hatch", "latch", "batch", "mower", "cower", "ratty", "natty", "tatty", "later",
         "zzzzz"},
        {"cloth", "fable"}},
+      // Words the loader takes that are not five letters a to z: guesses and
+      // answers outside hard mode, which plays only guesses of a to z.
+      {"capitals",
+       {"right", "night", "Might", "fight", "light", "eight", "tight", "Sight", "found",
+        "sound", "round", "bound"},
+       {},
+       {}},
   };
   return cases;
 }
@@ -103,6 +110,49 @@ TEST_P(EqualsThePlainSearch, WithinTwoToFourTurns) {
           expectSameTally(search.play(first), plain.play(first, turns));
         }
       }
+    }
+  }
+}
+
+// With no turn left every game is lost; with one, only the guess's own game
+// is won; played within one guess, only the first guess's game.
+TEST_P(EqualsThePlainSearch, WithNoTurnOrOneLeft) {
+  const GameSet set = gameSetOf(GetParam());
+  const std::vector<int> answers = everyAnswer(set);
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard ? "hard" : "");
+    const PlainSearch plain(set, hard);
+    OptimalSearch search(set, {6, hard}, 1);
+    for (int guess = 0; guess < static_cast<int>(set.guesses.size()); ++guess) {
+      for (const int turns : {0, 1}) {
+        SCOPED_TRACE(set.guesses[static_cast<std::size_t>(guess)] + ", " +
+                     std::to_string(turns) + " turns");
+        const Cost cost = search.after(guess, answers, turns, {});
+        const Cost expected = plain.after(guess, answers, turns, {});
+        EXPECT_EQ(cost.lost, expected.lost);
+        EXPECT_EQ(cost.guesses, expected.guesses);
+      }
+    }
+    OptimalSearch withinOne(set, {1, hard}, 1);
+    for (const int first : {0, static_cast<int>(set.guesses.size()) - 1}) {
+      expectSameTally(withinOne.play(first), plain.play(first, 1));
+    }
+  }
+}
+
+// In hard mode the answers asked about may include some the rule forbids:
+// those games are lost, never won.
+TEST_P(EqualsThePlainSearch, AnswersTheHardRuleForbidsAreLost) {
+  const GameSet set = gameSetOf(GetParam());
+  const PlainSearch plain(set, true);
+  OptimalSearch search(set, {4, true}, 1);
+  for (const int first : {0, static_cast<int>(set.guesses.size()) - 1}) {
+    for (const auto& [colouring, part] : colouringsOf(set, first)) {
+      SCOPED_TRACE(set.guesses[static_cast<std::size_t>(first)] + " " +
+                   std::to_string(colouring));
+      const HardRule rule = plain.ruleAfter({}, first, colouring);
+      expectSameMove(search.best(everyAnswer(set), 3, rule),
+                     plain.best(everyAnswer(set), 3, rule));
     }
   }
 }

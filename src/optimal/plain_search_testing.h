@@ -29,7 +29,9 @@ class PlainSearch {
 
   Cost after(int guess, const std::vector<int>& answers, int turns,
              const HardRule& rule) const {
-    if (turns <= 0) {
+    // With no turn left, or a guess hard mode may not play, every game is
+    // lost.
+    if (turns <= 0 || !allows(rule, guess)) {
       return {static_cast<int>(answers.size()), 0};
     }
     Cost cost;
@@ -111,7 +113,9 @@ class PlainSearch {
       live[a] = static_cast<int>(a);
     }
     HardRule rule;
-    for (int turn = 1, guess = first; turn <= turns && guess >= 0; ++turn) {
+    // A guess hard mode may not play loses the game, as one past the turns.
+    for (int turn = 1, guess = first; turn <= turns && guess >= 0 && allows(rule, guess);
+         ++turn) {
       if (wins(guess, answer)) {
         return turn;
       }

@@ -1,0 +1,82 @@
+// One node's search asked twice, first below a budget that cuts it, then with
+// a wider one: the second answer must be exact, whatever the first left in
+// the memo. The lists are of words in families that share four letters,
+// where every guess tells little and a cut lands close to the true value.
+#include "optimal/node_search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gametree/game_set.h"
+#include "optimal/search_context.h"
+#include "optimal/search_memo.h"
+#include "ranking/sort_by_grade.h"
+#include "testing/test_table.h"
+
+namespace {
+
+constexpr std::size_t kMemoBytes = std::size_t{1} << 24;
+
+const std::vector<std::vector<std::string>>& familyLists() {
+  static const std::vector<std::vector<std::string>> lists = {
+      {"night", "gummy", "watch", "catch", "batch", "pasty", "gaper", "round", "sager",
+       "eager"},
+      {"might", "waste", "match", "tatty", "wound", "dwelt", "wager", "bight", "yummy",
+       "batch", "light", "ratty", "hatch", "thumb", "latch"},
+      {"sound", "vasty", "hasty", "mound", "natty", "wight", "wound", "right", "blown",
+       "haste", "japer", "gaper", "pasty", "waste", "mouth"},
+  };
+  return lists;
+}
+
+GameSet gameSetOf(const std::vector<std::string>& words) {
+  FiveWords table = tableOf(words);
+  sortByGrade(table);
+  return makeGameSet(table, nullptr, {}, 1);
+}
+
+// Every pair of budgets, one at or below the node's value and one above it,
+// on a fresh memo that holds nothing, or holds the one-guess bound a
+// parent's search leaves there.
+TEST(NodeSearchTest, ACutThenAWiderBudgetGivesTheExactValue) {
+  int cuts = 0;
+  for (const auto& words : familyLists()) {
+    const GameSet set = gameSetOf(words);
+    const SearchContext context = makeSearchContext(set, false);
+    std::vector<int> answers(set.answers.size());
+    for (std::size_t a = 0; a < answers.size(); ++a) {
+      answers[a] = static_cast<int>(a);
+    }
+    const HardRule rule;
+    for (const int turns : {3, 4}) {
+      const Node node{&answers, turns, &rule, &context.guesses};
+      SearchMemo exactMemo(kMemoBytes);
+      const Value exact = NodeSearch(context, exactMemo).value(node, kNoBound);
+      for (Value cut = leastValue(node.size(), turns) + 1; cut <= exact; ++cut) {
+        for (Value wide = exact + 1; wide <= exact + 3; ++wide) {
+          for (const bool floorKnown : {false, true}) {
+            SCOPED_TRACE(words[0] + ", " + std::to_string(turns) + " turns, cut at " +
+                         std::to_string(cut) + ", then " + std::to_string(wide) +
+                         (floorKnown ? ", floor known" : ""));
+            SearchMemo memo(kMemoBytes);
+            NodeSearch search(context, memo);
+            if (floorKnown) {
+              memo.store(memoKey(answers, turns, rule),
+                         {search.orderedGuesses(node).front().first, false});
+            }
+            const Value bounded = search.value(node, cut);
+            EXPECT_GE(bounded, cut);
+            EXPECT_LE(bounded, exact);
+            EXPECT_EQ(search.value(node, wide), exact);
+            ++cuts;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(cuts, 0);  // some budget cut below each value
+}
+
+}  // namespace
