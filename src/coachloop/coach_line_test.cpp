@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A digit after a first word of no letter is no slip in a guess.
         LineCase{"digits_then_colours", "33213 33213", Kind::kUnknown, "", {}},
         LineCase{"number_then_colours", "12 33213", Kind::kUnknown, "", {}},
+        // Nor is a digit in the first word, with no digit after it.
+        LineCase{"digit_in_the_word_then_letters", "sl4te ggyxg", Kind::kUnknown, "", {}},
         LineCase{"blanks_around", " \tslate\t33213 \r", Kind::kGuess, "slate", kSlate},
         LineCase{"all_green", "crane 11111", Kind::kGuess, "crane", {1, 1, 1, 1, 1}},
         LineCase{"undo", "undo", Kind::kUndo, "", {}},
