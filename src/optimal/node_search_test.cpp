@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gametree/game_set.h"
+#include "optimal/partition.h"
 #include "optimal/search_context.h"
 #include "optimal/search_memo.h"
 #include "ranking/sort_by_grade.h"
@@ -77,6 +78,37 @@ TEST(NodeSearchTest, ACutThenAWiderBudgetGivesTheExactValue) {
     }
   }
   EXPECT_GT(cuts, 0);  // some budget cut below each value
+}
+
+// In hard mode a child is made once and then asked for again, as the search
+// of a guess does after the bound of one guess: both times it is the same
+// node, its own rule and the guesses that rule allows.
+TEST(NodeSearchTest, AChildMadeAgainIsTheSameNode) {
+  const GameSet set = gameSetOf(familyLists()[0]);
+  const SearchContext context = makeSearchContext(set, true);
+  std::vector<int> answers(set.answers.size());
+  for (std::size_t a = 0; a < answers.size(); ++a) {
+    answers[a] = static_cast<int>(a);
+  }
+  const HardRule rule;
+  const Node root{&answers, 4, &rule, &context.guesses};
+  SearchMemo memo(kMemoBytes);
+  NodeSearch search(context, memo);
+  int ruled = 0;
+  for (const int guess : context.guesses) {
+    for (const Part& part : search.partitioner().split(guess, answers)) {
+      ChildNode owned;
+      const Node first = search.child(root, guess, part, owned);
+      const HardRule made = *first.rule;
+      const std::vector<int> guesses = *first.guesses;
+      const Node again = search.child(root, guess, part, owned, true);
+      EXPECT_TRUE(*again.rule == made);
+      EXPECT_EQ(*again.guesses, guesses);
+      EXPECT_EQ(again.turnsLeft, 3);
+      ruled += !(made == rule);
+    }
+  }
+  EXPECT_GT(ruled, 0);  // some colouring tells the rule something
 }
 
 }  // namespace
