@@ -46,6 +46,21 @@ TEST(ProgramFolderTest, FromTheNameOrFromThePath) {
   EXPECT_EQ(programFolder("", bin.string()), "");
 }
 
+// An empty entry of PATH, at its end or alone, stands for the current folder.
+TEST(ProgramFolderTest, AnEmptyEntryOfThePathIsTheCurrentFolder) {
+  const ScratchFolder folder;
+  const fs::path bin = folder.path() / "bin";
+  touch(bin / "tool");
+  const fs::path before = fs::current_path();
+  fs::current_path(bin);
+  const std::string other = (folder.path() / "other").string();
+  const std::string endsEmpty = programFolder("tool", other + kSeparator);
+  const std::string empty = programFolder("tool", "");
+  fs::current_path(before);
+  EXPECT_EQ(endsEmpty, normal(fs::canonical(bin)));
+  EXPECT_EQ(empty, normal(fs::canonical(bin)));
+}
+
 // A link to an installed program finds the program's own folder, as when a
 // user links it into a folder of their PATH.
 TEST(ProgramFolderTest, FollowsALinkToTheProgram) {
