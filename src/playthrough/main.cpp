@@ -8,19 +8,16 @@
 #include "datafiles/data_file.h"
 #include "playthrough/playthrough_tool.h"
 #include "playthrough/progress_line.h"
-#include "words/read_five_words.h"
 
 int main(int argc, char** argv) {
-  const DataFolders folders = dataFoldersOf(argv[0]);
   ToolPlaces places;
+  places.folders = dataFoldersOf(argv[0]);
   // Installed, the tool is typed by its own name; in the repository, by the
   // script that builds and runs it.
   const std::string name = std::filesystem::path(argc > 0 ? argv[0] : "").stem().string();
   if (name == "fiveletter-playthrough") {
     places.name = name;
   }
-  places.foundList = findDataFile(kWordListName, folders);
-  places.looked = placesLooked(folders);
   return playthroughMain(std::vector<std::string>(argv + 1, argv + argc), places,
                          std::cout, std::cerr, standardErrorIsTerminal());
 }

@@ -119,11 +119,12 @@ int playthroughMain(const std::vector<std::string>& args, const ToolPlaces& plac
     out << playthroughUsage();
     return 0;
   }
-  const std::string listPath =
-      request.listPath.empty() ? places.foundList : request.listPath;
+  const std::string listPath = request.listPath.empty()
+                                   ? findDataFile(kWordListName, places.folders)
+                                   : request.listPath;
   if (listPath.empty()) {
     err << kTool << "can't read the word list: no " << kWordListName << " "
-        << places.looked << "; give one with --list FILE.\n";
+        << placesLooked(places.folders) << "; give one with --list FILE.\n";
     return 1;
   }
   FiveWords ordered;

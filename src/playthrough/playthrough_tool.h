@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/data_file.h"
 #include "gametree/search_options.h"
 #include "playthrough/playthrough_arguments.h"
 #include "words/five_words.h"
@@ -26,20 +27,21 @@ int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
                    const std::vector<std::string>* answers, const SearchOptions& options,
                    bool progress, std::ostream& out, std::ostream& err);
 
-// The whole tool on its arguments (without the program name), with the word
-// list of --list, or else the one at `foundList` (empty: none was found in
-// the places `looked` names), on every core: returns the exit status. 0 when
-// the table was printed (or the usage, for --help, to `out`); 1 when the
-// list or the answers file cannot be found or read or holds no word; 2 for a
-// bad argument (one line, and where to look, naming the tool `name`) or a
-// bad line of the answers file. Every message goes to `err`, and so does the
-// progress when `progress` (the program's own main passes whether standard
-// error is a terminal).
+// How the tool was started: the name a user types for it, and the folders it
+// looks for the word list in when --list names none.
 struct ToolPlaces {
   std::string name = "tools/playthrough";
-  std::string foundList;
-  std::string looked = "here";
+  DataFolders folders;
 };
+
+// The whole tool on its arguments (without the program name), with the word
+// list of --list, or else fivewords.txt found in `places.folders`, on every
+// core: returns the exit status. 0 when the table was printed (or the usage,
+// for --help, to `out`); 1 when the list or the answers file cannot be found
+// or read or holds no word; 2 for a bad argument (one line, and where to
+// look, naming the tool `places.name`) or a bad line of the answers file.
+// Every message goes to `err`, and so does the progress when `progress` (the
+// program's own main passes whether standard error is a terminal).
 int playthroughMain(const std::vector<std::string>& args, const ToolPlaces& places,
                     std::ostream& out, std::ostream& err, bool progress);
 

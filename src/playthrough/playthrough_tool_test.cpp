@@ -174,8 +174,8 @@ class PlaythroughMainTest : public testing::Test {
   }
   int run(const Args& args, bool progress = false) {
     std::ostringstream out, err;
-    const int status =
-        playthroughMain(args, {"tools/playthrough", list_, "here"}, out, err, progress);
+    const ToolPlaces places{"tools/playthrough", {folder_.path().string(), ""}};
+    const int status = playthroughMain(args, places, out, err, progress);
     out_ = out.str();
     err_ = err.str();
     return status;
@@ -265,19 +265,17 @@ TEST_F(PlaythroughMainTest, GuessesAndAnswersWithAZ) {
 TEST_F(PlaythroughMainTest, TheListOfListOrTheOneFound) {
   const std::string other = folder_.file("other.txt");
   write(other, "tight\ncrane\n");
+  const ToolPlaces nowhere{"x", {folder_.file("none"), folder_.file("installed")}};
   std::ostringstream out, err;
-  EXPECT_EQ(playthroughMain({"--list", other, "tight"}, {"x", "", "here or in /y"}, out,
-                            err, false),
-            0);
+  EXPECT_EQ(playthroughMain({"--list", other, "tight"}, nowhere, out, err, false), 0);
   EXPECT_EQ(out.str(),
             std::string(kHeader) + "| tight | 1 | 1 | 0 | 0 | 0 | 0 | 0 | 1.50 |\n");
   std::ostringstream none, noneErr;
-  EXPECT_EQ(playthroughMain({"tight"}, {"x", "", "here or in /y"}, none, noneErr, false),
-            1);
-  EXPECT_EQ(
-      noneErr.str(),
-      "tools/playthrough: can't read the word list: no fivewords.txt here or in /y; "
-      "give one with --list FILE.\n");
+  EXPECT_EQ(playthroughMain({"tight"}, nowhere, none, noneErr, false), 1);
+  EXPECT_EQ(noneErr.str(),
+            "tools/playthrough: can't read the word list: no fivewords.txt "
+            "here or in " +
+                nowhere.folders.installed + "; give one with --list FILE.\n");
   EXPECT_EQ(none.str(), "");
 }
 
@@ -285,10 +283,18 @@ TEST_F(PlaythroughMainTest, ListThatCannotBePlayed) {
   write(list_, "\n\n");
   EXPECT_EQ(run({"tight"}), 1);
   EXPECT_EQ(err_, "The word list fivewords.txt holds no words\n");
+  // A list that is there but cannot be read gets the assistant's message;
+  // one that is not there, where the tool looked.
   std::filesystem::remove(list_);
+  std::filesystem::create_directory(list_);
   EXPECT_EQ(run({"tight"}), 1);
   EXPECT_EQ(err_, "File failed to open!\n");
   EXPECT_EQ(out_, "");
+  std::filesystem::remove(list_);
+  EXPECT_EQ(run({"tight"}), 1);
+  EXPECT_EQ(err_,
+            "tools/playthrough: can't read the word list: no fivewords.txt here; "
+            "give one with --list FILE.\n");
 }
 
 TEST_F(PlaythroughMainTest, ListLongerThanTheTableIsPlayedAsOrdered) {
@@ -297,10 +303,9 @@ TEST_F(PlaythroughMainTest, ListLongerThanTheTableIsPlayedAsOrdered) {
   // many games.
   write(list_, shippedText() + "extra\n");
   std::ostringstream expected, ignored;
-  ASSERT_EQ(
-      playthroughMain({"slant", "crane"}, {"tools/playthrough", FIVELETTER_SHIPPED_LIST},
-                      expected, ignored, false),
-      0);
+  ASSERT_EQ(playthroughMain({"--list", FIVELETTER_SHIPPED_LIST, "slant", "crane"}, {},
+                            expected, ignored, false),
+            0);
   EXPECT_EQ(run({"slant", "crane"}), 0);
   EXPECT_EQ(out_, expected.str());
   EXPECT_EQ(err_, "Only the first 2311 lines of fivewords.txt are used\n");
