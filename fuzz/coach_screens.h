@@ -78,10 +78,6 @@ inline std::string lineAt(const std::string& text, std::size_t& from) {
   return line;
 }
 
-inline bool startsWith(const std::string& text, const std::string& start) {
-  return text.compare(0, start.size(), start) == 0;
-}
-
 // Whether `line` is a sentence that says how many words fit.
 inline bool saysWhatFits(const std::string& line) {
   const bool counted = !line.empty() && line[0] >= '0' && line[0] <= '9' &&

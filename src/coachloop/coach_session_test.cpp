@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ranking/sort_by_grade.h"
+#include "testing/ends_with.h"
 #include "testing/test_table.h"
 
 namespace {
@@ -37,10 +38,6 @@ std::vector<std::string> play(const std::vector<std::string>& lines,
     screens.push_back(out.str());
   }
   return screens;
-}
-
-bool startsWith(const std::string& text, const std::string& start) {
-  return text.compare(0, start.size(), start) == 0;
 }
 
 bool holds(const std::string& text, const std::string& part) {

@@ -1,4 +1,4 @@
-// For tests and fuzz targets that read what the assistant wrote.
+// For tests and fuzz targets that read what the programs wrote.
 #ifndef FIVELETTER_TESTING_ENDS_WITH_H_
 #define FIVELETTER_TESTING_ENDS_WITH_H_
 
@@ -8,6 +8,11 @@
 inline bool endsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Whether `text` starts with `start`.
+inline bool startsWith(const std::string& text, const std::string& start) {
+  return text.compare(0, start.size(), start) == 0;
 }
 
 #endif  // FIVELETTER_TESTING_ENDS_WITH_H_
