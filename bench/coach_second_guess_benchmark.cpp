@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "coachloop/stored_openings.h"
+#include "coach/stored_openings.h"
 #include "gametree/game_set.h"
 #include "gametree/parallel.h"
 #include "optimal/optimal_search.h"

@@ -6,7 +6,7 @@
 // guess's book, every word tried as the second guess in each of its branches.
 #include <benchmark/benchmark.h>
 
-#include "coach/book.h"
+#include "assisted/book.h"
 #include "gametree/game_set.h"
 #include "gametree/rank_openings.h"
 #include "gametree/tree_walk.h"

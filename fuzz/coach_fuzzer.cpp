@@ -14,9 +14,9 @@
 
 #include "coach_input.h"
 #include "coach_oracle.h"
-#include "coachloop/coach_session.h"
-#include "coachloop/converse.h"
-#include "coachloop/read_pool.h"
+#include "coach/coach_session.h"
+#include "coach/converse.h"
+#include "coach/read_pool.h"
 #include "words/live_words.h"
 
 namespace {

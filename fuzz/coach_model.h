@@ -15,7 +15,7 @@
 
 #include "coach_rules.h"
 #include "coach_screens.h"
-#include "coachloop/coach_texts.h"
+#include "coach/coach_texts.h"
 #include "guessloop/turns.h"
 
 // What the coach must answer one line.

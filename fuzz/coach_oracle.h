@@ -26,7 +26,7 @@
 
 #include "coach_model.h"
 #include "coach_script.h"
-#include "coachloop/converse.h"
+#include "coach/converse.h"
 #include "testing/ends_with.h"
 
 enum class CoachFault {

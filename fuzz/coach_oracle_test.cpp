@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "coachloop/coach_session.h"
-#include "coachloop/coach_texts.h"
-#include "coachloop/converse.h"
+#include "coach/coach_session.h"
+#include "coach/coach_texts.h"
+#include "coach/converse.h"
 #include "ranking/sort_by_grade.h"
 #include "testing/case_name.h"
 #include "testing/test_table.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "coachloop/read_line.h"
+#include "coach/read_line.h"
 #include "gametree/score_guess.h"
 #include "guessloop/apply_feedback.h"
 

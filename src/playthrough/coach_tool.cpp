@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "coach/book.h"
-#include "coach/coached.h"
-#include "coach/games_after.h"
-#include "coach/rank_guesses.h"
+#include "assisted/book.h"
+#include "assisted/coached.h"
+#include "assisted/games_after.h"
+#include "assisted/rank_guesses.h"
 #include "playthrough/playthrough_tool.h"
 #include "playthrough/print_table.h"
-#include "playthrough/progress_line.h"
+#include "progress/progress_line.h"
 
 namespace {
 

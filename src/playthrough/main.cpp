@@ -7,7 +7,7 @@
 
 #include "datafiles/data_file.h"
 #include "playthrough/playthrough_tool.h"
-#include "playthrough/progress_line.h"
+#include "progress/progress_line.h"
 
 int main(int argc, char** argv) {
   ToolPlaces places;

@@ -7,7 +7,7 @@
 #include "optimal/optimal_search.h"
 #include "playthrough/playthrough_tool.h"
 #include "playthrough/print_table.h"
-#include "playthrough/progress_line.h"
+#include "progress/progress_line.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "playthrough/coach_tool.h"
 #include "playthrough/optimal_tool.h"
 #include "playthrough/print_table.h"
-#include "playthrough/progress_line.h"
+#include "progress/progress_line.h"
 #include "playthrough/read_answers.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"

@@ -1,0 +1,268 @@
+#include "coach/coach_session.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "coach/coach_texts.h"
+#include "coach/stored_openings.h"
+#include "guessloop/turns.h"
+
+Searcher::Searcher(GameSet gameSet, const OptimalRules& rules, unsigned threads)
+    : set(std::move(gameSet)), search(set, rules, threads) {}
+
+namespace {
+
+constexpr std::size_t kWordsShown = 10;
+
+bool allGreen(const TurnCodes& codes) {
+  return std::all_of(codes.begin(), codes.end(), [](int code) { return code == kGreen; });
+}
+
+std::vector<std::string> wordsAt(const std::vector<std::string>& words,
+                                 const std::vector<int>& numbers) {
+  std::vector<std::string> picked;
+  for (int n : numbers) {
+    picked.push_back(words[static_cast<std::size_t>(n)]);
+  }
+  return picked;
+}
+
+std::string guessesText(std::size_t guesses) {
+  return std::to_string(guesses) + (guesses == 1 ? " guess" : " guesses");
+}
+
+}  // namespace
+
+CoachSession::CoachSession(const FiveWords& ordered, std::vector<std::string> pool,
+                           const OptimalRules& rules, unsigned threads)
+    : rules_(rules),
+      threads_(threads),
+      ordered_(ordered),
+      pool_(std::move(pool)),
+      list_(makeGameSet(ordered_, nullptr, {}, threads), rules, threads),
+      listHash_(listHash(list_.set.words)) {}
+
+void CoachSession::settleFirst(
+    const std::function<void(std::size_t, std::size_t)>& progress) {
+  const StoredMove stored = storedFirst(listHash_, rules_);
+  first_ = stored.found ? Move{list_.set.guessId(stored.guess), stored.cost}
+                        : list_.search.bestFirst(progress);
+}
+
+void CoachSession::showFirst(std::ostream& out) const {
+  out << "Best first guess: " << list_.set.guesses[static_cast<std::size_t>(first_.guess)]
+      << '\n'
+      << costText(first_.cost, static_cast<int>(list_.set.answers.size()), 0, false)
+      << '\n';
+}
+
+bool CoachSession::answer(const CoachLine& typed, std::ostream& out) {
+  switch (typed.kind) {
+    case CoachLine::Kind::kGuess:
+      play(typed, out);
+      break;
+    case CoachLine::Kind::kUndo:
+      undo(out);
+      break;
+    case CoachLine::Kind::kQuit:
+      return false;
+    case CoachLine::Kind::kHelp:
+      out << coachHelp();
+      break;
+    case CoachLine::Kind::kBadGuess:
+      out << "A guess needs five letters a to z.\n";
+      break;
+    case CoachLine::Kind::kBadColours:
+      out << "The colours need five digits 1 to 3, like slate 33213.\n";
+      break;
+    case CoachLine::Kind::kUnknown:
+      out << "Type a guess and its colours, like slate 33213, or help.\n";
+      break;
+  }
+  return true;
+}
+
+CoachSession::Fits CoachSession::fitsNow() const {
+  Fits fits;
+  fits.answers = wordsThatFit(list_.set.answers, turns_);
+  fits.words = wordsAt(list_.set.answers, fits.answers);
+  if (fits.words.empty()) {
+    fits.fromPool = true;
+    fits.words = wordsAt(pool_, wordsThatFit(pool_, turns_));
+  }
+  return fits;
+}
+
+void CoachSession::play(const CoachLine& line, std::ostream& out) {
+  const HardBreak broken = hardRuleAfter(turns_).check(line.guess);
+  if (rules_.hard && broken.kind != HardBreak::Kind::kNone) {
+    out << hardBreakText(broken)
+        << " If a colouring before was a slip, undo takes it back.\n";
+    return;
+  }
+  if (turns_.empty() && line.guess == announced_ && resumesEnded(line)) {
+    // The player typed the answer just named: all green, that wins the game
+    // that ended, not a new one in one guess; in other colours some word
+    // still fits, so the answer lies outside the list and that game goes on.
+    turns_.swap(ended_);
+  }
+  if (allGreen(line.codes) && !couldBeAnswer(line.guess)) {
+    return refuseColours(out);
+  }
+  const bool again = std::any_of(turns_.begin(), turns_.end(), [&line](const Turn& turn) {
+    return turn.guess == line.guess;
+  });
+  turns_.push_back({line.guess, line.codes});
+  if (allGreen(line.codes)) {
+    announced_.clear();
+    out << "You won in " << guessesText(turns_.size()) << "!\n";
+    return newGame(out);
+  }
+  const Fits fits = fitsNow();
+  if (fits.words.empty()) {
+    // A slip changes nothing: the answer named, and the game it ended, can
+    // still be typed back.
+    turns_.pop_back();
+    return refuseColours(out);
+  }
+  announced_.clear();
+  ended_.clear();  // the new game has begun: the last one can no longer come back
+  if (again) {
+    out << line.guess << " again tells nothing new; undo takes it back.\n";
+  }
+  report(fits, out);
+}
+
+// Whether the named answer typed with `line`'s colours belongs to the game
+// that ended: all green wins it, and other colours that some word of the
+// list or the pool fits after that game's guesses carry it on.
+bool CoachSession::resumesEnded(const CoachLine& line) const {
+  if (allGreen(line.codes)) {
+    return true;
+  }
+  std::vector<Turn> resumed = ended_;
+  resumed.push_back({line.guess, line.codes});
+  return !wordsThatFit(list_.set.answers, resumed).empty() ||
+         !wordsThatFit(pool_, resumed).empty();
+}
+
+// All green says the guess is the answer: so it must be a word of the list
+// or of the pool that fits every guess before it.
+bool CoachSession::couldBeAnswer(const std::string& guess) const {
+  const bool known = list_.set.guessId(guess) >= 0 ||
+                     std::find(pool_.begin(), pool_.end(), guess) != pool_.end();
+  return known && !wordsThatFit({guess}, turns_).empty();
+}
+
+void CoachSession::refuseColours(std::ostream& out) const {
+  if (turns_.empty()) {
+    out << "No word gives those colours: check for a typing slip.\n";
+    return;
+  }
+  out << "No word gives those colours after your guesses: check for a typing slip, "
+         "or undo an earlier one.\n";
+}
+
+void CoachSession::undo(std::ostream& out) {
+  if (turns_.empty()) {
+    // A slip in the guess that ended a game must not cost the game: right
+    // after an end, undo takes that guess back.
+    turns_.swap(ended_);
+    announced_.clear();
+  }
+  if (turns_.empty()) {
+    out << "Nothing to undo.\n";
+    return;
+  }
+  out << "Took back " << turns_.back().guess << ".\n";
+  turns_.pop_back();
+  if (turns_.empty()) {
+    return showFirst(out);
+  }
+  report(fitsNow(), out);
+}
+
+void CoachSession::report(const Fits& fits, std::ostream& out) {
+  if (turns_.size() == static_cast<std::size_t>(kTurns)) {
+    const bool one = fits.words.size() == 1;
+    out << "That was your last guess: the game is lost.\n"
+        << (one ? "The word " : "The words ")
+        << (fits.fromPool ? "of the wider pool " : "")
+        << (one ? "that fits: " : "that fit: ") << joinWords(fits.words) << ".\n";
+    return newGame(out);
+  }
+  showFits(fits, out);
+  if (fits.words.size() == 1) {
+    out << "The answer is " << fits.words[0] << "\nType it in to win in "
+        << guessesText(turns_.size() + 1) << ".\n";
+    newGame(out);
+    announced_ = fits.words[0];
+    return;
+  }
+  suggest(fits, out);
+}
+
+void CoachSession::showFits(const Fits& fits, std::ostream& out) const {
+  const std::size_t count = fits.words.size();
+  if (fits.fromPool) {
+    out << "No word of the list fits, but " << count << " of the wider pool "
+        << (count == 1 ? "does" : "do");
+  } else {
+    out << count << (count == 1 ? " word fits" : " words fit");
+  }
+  if (count <= kWordsShown) {
+    out << ": " << joinWords(fits.words);
+  }
+  out << ".\n";
+}
+
+void CoachSession::suggest(const Fits& fits, std::ostream& out) {
+  Searcher& searcher = fits.fromPool ? poolSearcher(fits.words) : list_;
+  std::vector<int> answers = fits.answers;
+  if (fits.fromPool) {
+    answers.resize(fits.words.size());
+    std::iota(answers.begin(), answers.end(), 0);
+  }
+  const StoredMove stored = storedAfterFirst(fits);
+  const Move move = stored.found ? Move{searcher.set.guessId(stored.guess), stored.cost}
+                                 : searcher.search.best(answers, turnsLeft(), ruleNow());
+  out << "Best next guess: " << searcher.set.guesses[static_cast<std::size_t>(move.guess)]
+      << '\n'
+      << costText(move.cost, static_cast<int>(answers.size()),
+                  static_cast<int>(turns_.size()), true)
+      << '\n';
+}
+
+StoredMove CoachSession::storedAfterFirst(const Fits& fits) const {
+  if (fits.fromPool || turns_.size() != 1 ||
+      turns_[0].guess != list_.set.guesses[static_cast<std::size_t>(first_.guess)]) {
+    return {};
+  }
+  return storedSecond(listHash_, rules_, colouringKey(turns_[0].codes));
+}
+
+Searcher& CoachSession::poolSearcher(const std::vector<std::string>& words) {
+  if (!poolSet_ || poolSet_->set.answers != words) {
+    poolSet_.reset();  // its search refers to its own set: gone before the next
+    poolSet_ = std::make_unique<Searcher>(makeGameSet(ordered_, &words, words, threads_),
+                                          rules_, threads_);
+  }
+  return *poolSet_;
+}
+
+void CoachSession::newGame(std::ostream& out) {
+  ended_ = std::move(turns_);
+  turns_.clear();
+  out << "\nNew game.\n";
+  showFirst(out);
+}
+
+HardRule CoachSession::ruleNow() const {
+  return rules_.hard ? hardRuleAfter(turns_) : HardRule{};
+}
+
+int CoachSession::turnsLeft() const {
+  const int made = static_cast<int>(turns_.size());
+  return (made < rules_.turns ? rules_.turns : kTurns) - made;
+}

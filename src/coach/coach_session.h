@@ -1,0 +1,91 @@
+// One session of the coach: the games a player plays, a line at a time, with
+// the best next guess after each one.
+#ifndef FIVELETTER_COACH_COACH_SESSION_H_
+#define FIVELETTER_COACH_COACH_SESSION_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "coach/coach_line.h"
+#include "coach/stored_openings.h"
+#include "coach/words_that_fit.h"
+#include "gametree/game_set.h"
+#include "gametree/parallel.h"
+#include "optimal/optimal_search.h"
+#include "words/five_words.h"
+
+// A game set and the search over it, kept together so that the search's
+// memo serves every question asked of the same set.
+struct Searcher {
+  Searcher(GameSet gameSet, const OptimalRules& rules, unsigned threads);
+  Searcher(const Searcher&) = delete;
+  Searcher& operator=(const Searcher&) = delete;
+  GameSet set;
+  OptimalSearch search;
+};
+
+class CoachSession {
+ public:
+  // Plays over `ordered`, a list loaded and ordered as at start-up holding a
+  // word at least, under `rules`; `pool` holds the words, five letters a to z,
+  // that may be answers when no list word fits. The searches run on
+  // `threads` threads.
+  CoachSession(const FiveWords& ordered, std::vector<std::string> pool,
+               const OptimalRules& rules, unsigned threads = machineThreads());
+
+  // Settles the best first guess: the stored one for a list the coach knows,
+  // otherwise found by the search, which reports to `progress`.
+  void settleFirst(const std::function<void(std::size_t, std::size_t)>& progress);
+  // Writes the best first guess and what it leads to.
+  void showFirst(std::ostream& out) const;
+  // Answers one line typed at the prompt; false when the session ends. Right
+  // after a game ends, undo takes back the guess that ended it; after the
+  // answer is named, that word typed all green wins the game that ended, and
+  // typed in colours that some list or pool word fits, carries it on.
+  bool answer(const CoachLine& typed, std::ostream& out);
+  // The same for a line as typed, parsed by parseCoachLine.
+  bool answer(const std::string& line, std::ostream& out) {
+    return answer(parseCoachLine(line), out);
+  }
+
+ private:
+  // The words that fit the turns so far: list words, or else pool words.
+  struct Fits {
+    bool fromPool = false;
+    std::vector<std::string> words;
+    std::vector<int> answers;  // answer numbers in the list's set
+  };
+  Fits fitsNow() const;
+  void play(const CoachLine& line, std::ostream& out);
+  bool resumesEnded(const CoachLine& line) const;
+  bool couldBeAnswer(const std::string& guess) const;
+  void refuseColours(std::ostream& out) const;
+  void undo(std::ostream& out);
+  void report(const Fits& fits, std::ostream& out);
+  void showFits(const Fits& fits, std::ostream& out) const;
+  void suggest(const Fits& fits, std::ostream& out);
+  StoredMove storedAfterFirst(const Fits& fits) const;
+  Searcher& poolSearcher(const std::vector<std::string>& words);
+  void newGame(std::ostream& out);
+  int turnsLeft() const;
+  HardRule ruleNow() const;  // what the search keeps: hard mode's rule, or none
+
+  OptimalRules rules_;
+  unsigned threads_;
+  FiveWords ordered_;
+  std::vector<std::string> pool_;
+  Searcher list_;
+  std::uint64_t listHash_;
+  std::unique_ptr<Searcher> poolSet_;  // over the pool words that fit, once asked
+  Move first_;
+  std::vector<Turn> turns_;
+  std::vector<Turn> ended_;  // the game that just ended, until the next begins
+  std::string announced_;    // the answer named at that end, if it was named
+};
+
+#endif  // FIVELETTER_COACH_COACH_SESSION_H_

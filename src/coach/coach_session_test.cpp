@@ -1,0 +1,151 @@
+// The coach's session in-process, on small lists and pools where each of its
+// rules shows: the pool taking over when no list word fits, the turn limit
+// reached, a named answer typed back, and what each refusal leaves alone.
+#include "coach/coach_session.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ranking/sort_by_grade.h"
+#include "testing/ends_with.h"
+#include "testing/test_table.h"
+
+namespace {
+
+// Words of distinct grades, so the start-up ordering keeps file order.
+const std::vector<std::string> kList = {"fuzzy", "jazzy", "civic", "cynic", "cocoa",
+                                        "melee", "comic", "eerie", "river", "steel",
+                                        "tepid", "coast", "slate", "ocean", "crane"};
+// Words that share no letter with the guesses below but o, i and s, t.
+const std::vector<std::string> kPool = {"boost", "roost", "ghost", "hoist",
+                                        "moist", "joist", "foist", "midst"};
+
+// The screen after each line typed, one string a line.
+std::vector<std::string> play(const std::vector<std::string>& lines,
+                              const OptimalRules& rules = {},
+                              const std::vector<std::string>& pool = kPool) {
+  FiveWords ordered = tableOf(kList);
+  sortByGrade(ordered);
+  CoachSession session(ordered, pool, rules);
+  session.settleFirst(nullptr);
+  std::vector<std::string> screens;
+  for (const std::string& line : lines) {
+    std::ostringstream out;
+    session.answer(line, out);
+    screens.push_back(out.str());
+  }
+  return screens;
+}
+
+bool holds(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Up to ten words that fit are listed, and no more.
+TEST(CoachSessionTest, ListsTheWordsThatFitWhenTenOrFewerDo) {
+  const std::vector<std::string> screens = play({"ooooo 33333", "fxxxx 33333"});
+  EXPECT_TRUE(startsWith(screens[0], "11 words fit.\n")) << screens[0];
+  EXPECT_TRUE(startsWith(screens[1],
+                         "10 words fit: jazzy, civic, cynic, melee, eerie, river, steel, "
+                         "tepid, slate, crane.\n"))
+      << screens[1];
+}
+
+// When the pool words that fit change, the search follows them: its guess
+// is one of the words the last colours leave, not one they ruled out.
+TEST(CoachSessionTest, ThePoolSearchFollowsThePoolWordsThatFit) {
+  const std::vector<std::string> screens =
+      play({"hoist 31111", "mxxxx 33333", "joist 11111"});
+  EXPECT_EQ(
+      screens[0],
+      "No word of the list fits, but 3 of the wider pool do: moist, joist, foist.\n"
+      "Best next guess: moist\nIt wins all 3 games left, 3.00 guesses on average.\n");
+  EXPECT_EQ(
+      screens[1],
+      "No word of the list fits, but 2 of the wider pool do: joist, foist.\n"
+      "Best next guess: joist\nIt wins all 2 games left, 3.50 guesses on average.\n");
+  // A pool word that fits, typed all green, wins.
+  EXPECT_TRUE(startsWith(screens[2], "You won in 3 guesses!\n")) << screens[2];
+}
+
+// All green says the guess is the answer: a word of the list or the pool
+// that fits every guess before, and no other.
+TEST(CoachSessionTest, AllGreenOnlyForAWordThatFits) {
+  const std::string slip =
+      "No word gives those colours after your guesses: check for a typing slip, or undo "
+      "an earlier one.\n";
+  const std::vector<std::string> screens =
+      play({"hoist 31111", "boost 11111", "zzzzz 11111", "slate 11111", "foist 11111"});
+  EXPECT_EQ(screens[1], slip);  // a pool word the colours ruled out
+  EXPECT_EQ(screens[2], slip);  // no word at all
+  EXPECT_EQ(screens[3], slip);  // a list word the colours ruled out
+  EXPECT_TRUE(startsWith(screens[4], "You won in 2 guesses!\n")) << screens[4];
+}
+
+// Past the turn limit the games left are still to be won, within the six
+// guesses of the game.
+TEST(CoachSessionTest, PastTheTurnLimitPlaysOnToWin) {
+  const std::vector<std::string> screens =
+      play({"qqqqq 33333", "qqqqq 33333", "qqqqq 33333"}, {2, false});
+  EXPECT_TRUE(holds(screens[0], "It wins 1 of the 15 games left")) << screens[0];
+  for (std::size_t s = 1; s < screens.size(); ++s) {
+    EXPECT_TRUE(holds(screens[s], "It wins all 15 games left")) << screens[s];
+  }
+}
+
+// Undo right after an end takes back the guess that ended it, but once a
+// new game has begun, the old one is gone.
+TEST(CoachSessionTest, UndoBringsBackAnEndedGameOnlyRightAfterTheEnd) {
+  const std::vector<std::string> screens =
+      play({"slate 11111", "undo", "slate 11111", "fuzzy 33333", "undo", "undo"});
+  EXPECT_TRUE(startsWith(screens[1], "Took back slate.\nBest first guess: crane\n"))
+      << screens[1];
+  EXPECT_TRUE(startsWith(screens[4], "Took back fuzzy.\nBest first guess: crane\n"))
+      << screens[4];
+  EXPECT_EQ(screens[5], "Nothing to undo.\n");
+}
+
+// After hoist 31311 one list word fits, coast, and two pool words, boost
+// and roost.
+const char* const kCoastNamed =
+    "1 word fits: coast.\nThe answer is coast\nType it in to win in 2 guesses.\n"
+    "\nNew game.\n";
+
+// The named answer typed back: all green wins the game that ended; other
+// colours that some word fits carry that game on, and the pool words that fit
+// take over; colours no word fits begin a new game.
+TEST(CoachSessionTest, TheNamedAnswerTypedBack) {
+  const std::vector<std::string> won = play({"hoist 31311", "COAST 11111"});
+  EXPECT_TRUE(startsWith(won[0], kCoastNamed)) << won[0];
+  EXPECT_TRUE(startsWith(won[1], "You won in 2 guesses!\n")) << won[1];
+
+  const std::vector<std::string> resumed =
+      play({"hoist 31311", "coast 31311", "undo", "coast 3 1 3 1 1", "roost 11111"});
+  EXPECT_EQ(
+      resumed[1],
+      "No word of the list fits, but 2 of the wider pool do: boost, roost.\n"
+      "Best next guess: boost\nIt wins all 2 games left, 3.50 guesses on average.\n");
+  EXPECT_TRUE(startsWith(resumed[2], "Took back coast.\n" + std::string(kCoastNamed)))
+      << resumed[2];
+  EXPECT_EQ(resumed[3], resumed[1]);
+  EXPECT_TRUE(startsWith(resumed[4], "You won in 3 guesses!\n")) << resumed[4];
+
+  // A slip typed in between changes nothing: the named answer still wins
+  // the game it ended, and still carries it on.
+  const std::vector<std::string> slip =
+      play({"hoist 31311", "zzzzz 11111", "zzzzz 11133", "coast 11111"});
+  EXPECT_TRUE(startsWith(slip[3], "You won in 2 guesses!\n")) << slip[3];
+  const std::vector<std::string> slipResumed =
+      play({"hoist 31311", "zzzzz 11133", "coast 31311"});
+  EXPECT_EQ(slipResumed[2], resumed[1]);
+
+  // No word fits coast 33333 after hoist: it begins a game of its own.
+  const std::vector<std::string> fresh = play({"hoist 31311", "coast 33333"});
+  EXPECT_TRUE(startsWith(fresh[1], "4 words fit: fuzzy, melee, eerie, river.\n"))
+      << fresh[1];
+}
+
+}  // namespace

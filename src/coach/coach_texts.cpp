@@ -1,0 +1,74 @@
+#include "coach/coach_texts.h"
+
+#include <cstddef>
+
+std::string meanText(long long total, long long games) {
+  const long long hundredths = (total * 200 + games) / (2 * games);
+  const long long cents = hundredths % 100;
+  return std::to_string(hundredths / 100) + (cents < 10 ? ".0" : ".") +
+         std::to_string(cents);
+}
+
+namespace {
+
+std::string gamesText(int games, bool left) {
+  return std::to_string(games) + (games == 1 ? " game" : " games") +
+         (left ? " left" : "");
+}
+
+}  // namespace
+
+std::string costText(const Cost& cost, int games, int guessesMade, bool left) {
+  const int won = games - cost.lost;
+  if (won == 0) {
+    return "It can't win any of the " + gamesText(games, left) + ".";
+  }
+  const std::string wins =
+      cost.lost == 0 ? (games == 1 ? "the " : "all ") + gamesText(games, left)
+                     : std::to_string(won) + " of the " + gamesText(games, left);
+  const long long total = cost.guesses + static_cast<long long>(guessesMade) * won;
+  return "It wins " + wins + ", " + meanText(total, won) + " guesses on average.";
+}
+
+namespace {
+
+std::string ordinal(int place) {
+  static const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th"};
+  return kOrdinals[place];
+}
+
+std::string timesText(int count) {
+  return count == 1 ? "" : count == 2 ? " twice" : " " + std::to_string(count) + " times";
+}
+
+char capital(char letter) {
+  return static_cast<char>(letter - 'a' + 'A');
+}
+
+}  // namespace
+
+std::string hardBreakText(const HardBreak& broken) {
+  if (broken.kind == HardBreak::Kind::kMoved) {
+    return "Hard mode: the " + ordinal(broken.position) + " letter must be " +
+           capital(broken.letter) + ".";
+  }
+  return std::string("Hard mode: the guess must hold ") + capital(broken.letter) +
+         timesText(broken.count) + ".";
+}
+
+std::string joinWords(const std::vector<std::string>& words) {
+  std::string joined;
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    joined += (w == 0 ? "" : ", ") + words[w];
+  }
+  return joined;
+}
+
+const char* coachHelp() {
+  return "After each guess, type it and the colours the game gave its letters:\n"
+         "  slate 33213  or  slate 3 3 2 1 3\n"
+         "  1 green: right letter, right place\n"
+         "  2 yellow: in the word, but elsewhere\n"
+         "  3 grey: not in the word (or no more copies of it)\n"
+         "Commands: undo takes back the last guess, help shows this, quit ends.\n";
+}

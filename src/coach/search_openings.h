@@ -1,0 +1,34 @@
+// What the coach stores for one set of rules, worked out by the exact search:
+// the best first guess, and the best second guess after each colouring of it
+// that leaves two answers or more.
+#ifndef FIVELETTER_COACH_SEARCH_OPENINGS_H_
+#define FIVELETTER_COACH_SEARCH_OPENINGS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gametree/game_set.h"
+#include "optimal/optimal_search.h"
+
+struct SearchedSecond {
+  std::uint8_t colouring;  // of the first guess, a colouringKey
+  std::string guess;
+  Cost cost;  // counted from the second guess
+};
+
+struct SearchedOpening {
+  std::string guess;
+  Cost cost;                            // counted from the first guess
+  std::vector<SearchedSecond> seconds;  // in colouring order
+};
+
+// Searches every answer of `set` under `rules` on `threads` threads;
+// `progress(done, total)` is told how the proof of the first guess goes.
+SearchedOpening searchOpening(
+    const GameSet& set, const OptimalRules& rules, unsigned threads,
+    const std::function<void(std::size_t, std::size_t)>& progress);
+
+#endif  // FIVELETTER_COACH_SEARCH_OPENINGS_H_

@@ -1,0 +1,32 @@
+// The best first guess of the shipped list, and the best second guess after
+// each of its colourings, found once by the exact search and kept, so that
+// the coach starts, and answers the first guess, at once.
+#ifndef FIVELETTER_COACH_STORED_OPENINGS_H_
+#define FIVELETTER_COACH_STORED_OPENINGS_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "optimal/optimal_search.h"
+
+// FNV-1a over the words in order, each followed by a line feed: the same
+// list in the same order always has the same value.
+std::uint64_t listHash(const std::vector<std::string>& words);
+
+struct StoredMove {
+  bool found = false;
+  std::string guess;
+  Cost cost;  // counted from this guess
+};
+
+// The best first guess kept for the list of `hash` under `rules`, if any.
+StoredMove storedFirst(std::uint64_t hash, const OptimalRules& rules);
+
+// The best second guess kept for the list of `hash` under `rules`, after
+// the stored first guess coloured `colouring`, if any: there is one for each
+// colouring that leaves two answers or more.
+StoredMove storedSecond(std::uint64_t hash, const OptimalRules& rules,
+                        std::uint8_t colouring);
+
+#endif  // FIVELETTER_COACH_STORED_OPENINGS_H_

@@ -1,0 +1,28 @@
+#include "coach/words_that_fit.h"
+
+#include <algorithm>
+
+#include "gametree/game_set.h"
+#include "gametree/score_guess.h"
+
+std::vector<int> wordsThatFit(const std::vector<std::string>& words,
+                              const std::vector<Turn>& turns) {
+  std::vector<int> fit;
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    const auto fits = [&](const Turn& turn) {
+      return scoreGuess(turn.guess, words[w]) == turn.codes;
+    };
+    if (std::all_of(turns.begin(), turns.end(), fits)) {
+      fit.push_back(static_cast<int>(w));
+    }
+  }
+  return fit;
+}
+
+HardRule hardRuleAfter(const std::vector<Turn>& turns) {
+  HardRule rule;
+  for (const Turn& turn : turns) {
+    rule.add(turn.guess, colouringKey(turn.codes));
+  }
+  return rule;
+}
