@@ -14,6 +14,8 @@
 #include "testing/shipped_list.h"
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 const GameSet& shippedSet() {
@@ -66,3 +68,5 @@ void BM_SecondGuessStored(benchmark::State& state) {
 BENCHMARK(BM_SecondGuessStored)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -12,6 +12,8 @@
 #include "gametree/tree_walk.h"
 #include "testing/shipped_list.h"
 
+namespace fiveletter {
+
 namespace {
 
 const GameSet& shippedSet() {
@@ -80,3 +82,5 @@ void BM_Book(benchmark::State& state) {
 BENCHMARK(BM_Book)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -6,6 +6,8 @@
 #include "ranking/sort_by_grade.h"
 #include "testing/shipped_list.h"
 
+namespace fiveletter {
+
 namespace {
 
 void BM_SortByGrade(benchmark::State& state) {
@@ -34,3 +36,5 @@ void BM_OneTurn(benchmark::State& state) {
 BENCHMARK(BM_OneTurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace fiveletter

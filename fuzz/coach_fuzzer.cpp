@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "coach_input.h"
-#include "coach_oracle.h"
 #include "coach/coach_session.h"
 #include "coach/converse.h"
 #include "coach/read_pool.h"
+#include "coach_input.h"
+#include "coach_oracle.h"
 #include "words/live_words.h"
+
+namespace fiveletter {
 
 namespace {
 
@@ -56,7 +58,8 @@ void replayWithoutRefusals(const Setting& setting, const CoachOracle& oracle) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// One input: the program played on it, every fault trapped.
+int fuzzOneInput(const std::uint8_t* data, std::size_t size) {
   const CoachInput input = readCoachInput(data, size);
   Setting setting;
   setting.rules = input.rules;
@@ -78,4 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     replayWithoutRefusals(setting, oracle);
   }
   return 0;
+}
+
+}  // namespace fiveletter
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return fiveletter::fuzzOneInput(data, size);
 }

@@ -15,6 +15,8 @@
 
 #include "optimal/optimal_search.h"
 
+namespace fiveletter {
+
 inline constexpr std::size_t kListLines = 12;
 inline constexpr std::size_t kPoolLines = 6;
 
@@ -69,5 +71,7 @@ inline CoachInput readCoachInput(const std::uint8_t* data, std::size_t size) {
   input.pool = firstLines(input.pool, kPoolLines);
   return input;
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_FUZZ_COACH_INPUT_H_

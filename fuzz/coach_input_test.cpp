@@ -10,6 +10,8 @@
 
 #include "coach_script.h"
 
+namespace fiveletter {
+
 namespace {
 
 const std::vector<std::string> kList = {"crane", "slate", "coast", "fuzzy"};
@@ -77,3 +79,5 @@ TEST(CoachScript, PicksTheHiddenAnswerAndTypesTheColours) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -13,10 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "coach/coach_texts.h"
 #include "coach_rules.h"
 #include "coach_screens.h"
-#include "coach/coach_texts.h"
 #include "guessloop/turns.h"
+
+namespace fiveletter {
 
 // What the coach must answer one line.
 struct Expected {
@@ -251,5 +253,7 @@ class CoachModel {
   Game ended_;
   std::string named_;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_FUZZ_COACH_MODEL_H_

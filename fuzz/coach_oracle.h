@@ -24,10 +24,12 @@
 #include <utility>
 #include <vector>
 
+#include "coach/converse.h"
 #include "coach_model.h"
 #include "coach_script.h"
-#include "coach/converse.h"
 #include "testing/ends_with.h"
+
+namespace fiveletter {
 
 enum class CoachFault {
   kWrongScreen,     // an answer other than the session's rules give
@@ -347,5 +349,7 @@ inline void withoutRefusals(const CoachOracle& oracle, std::string& typed,
   }
   screen += oracle.tail();
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_FUZZ_COACH_ORACLE_H_

@@ -18,6 +18,8 @@
 #include "testing/case_name.h"
 #include "testing/test_table.h"
 
+namespace fiveletter {
+
 namespace {
 
 using Faults = std::vector<CoachFault>;
@@ -395,3 +397,5 @@ TEST(CoachOracle, FindsNoFaultInTheCoach) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

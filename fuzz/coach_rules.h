@@ -16,6 +16,8 @@
 #include "gametree/score_guess.h"
 #include "guessloop/apply_feedback.h"
 
+namespace fiveletter {
+
 // A guess and the colours typed with it.
 struct Played {
   std::string guess;
@@ -195,5 +197,7 @@ inline std::string hardBreakOf(const Game& game, const std::string& guess) {
   const std::string moved = movedGreen(game, guess);
   return moved.empty() ? missingLetter(game, guess) : moved;
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_FUZZ_COACH_RULES_H_

@@ -12,6 +12,8 @@
 
 #include "testing/ends_with.h"
 
+namespace fiveletter {
+
 inline constexpr const char* kBadGuessText = "A guess needs five letters a to z.\n";
 inline constexpr const char* kBadColoursText =
     "The colours need five digits 1 to 3, like slate 33213.\n";
@@ -162,5 +164,7 @@ inline bool costLineRight(const std::string& line, int games, int guessesMade,
          winsRight(line.substr(start.size(), comma - start.size()), of, games) &&
          meanWithin(line.substr(comma + 2, 4), guessesMade + 1);
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_FUZZ_COACH_SCREENS_H_

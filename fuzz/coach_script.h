@@ -20,6 +20,8 @@
 
 #include "coach_rules.h"
 
+namespace fiveletter {
+
 struct CoachScript {
   std::string hidden;              // empty: every line is typed as it is
   std::vector<std::string> lines;  // without their line ends
@@ -92,5 +94,7 @@ inline std::string wordAloneIn(const std::string& line) {
   const std::vector<std::string> words = wordsOfLine(line);
   return words.size() == 1 && isFiveLetters(words[0]) ? words[0] : "";
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_FUZZ_COACH_SCRIPT_H_

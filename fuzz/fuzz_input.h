@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+namespace fiveletter {
+
 struct FuzzInput {
   std::string wordList;
   std::string typed;
@@ -22,5 +24,7 @@ inline FuzzInput splitFuzzInput(const std::uint8_t* data, std::size_t size) {
   const std::size_t typedStart = std::min(size, listEnd + marker.size() - 1);
   return {bytes.substr(0, listEnd), bytes.substr(typedStart)};
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_FUZZ_FUZZ_INPUT_H_

@@ -26,6 +26,8 @@
 #include "testing/typed_line.h"
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 enum class OracleFault {
   kAnswerRuledOut,  // the true colours ruled the answer out of the table
   kWrongCount,      // a count printed, or missing, is not the words that fit
@@ -220,5 +222,7 @@ inline bool oracleInput(const std::string& typed, unsigned char& pick,
   rest = typed.substr(1);
   return true;
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_FUZZ_FUZZ_ORACLE_H_

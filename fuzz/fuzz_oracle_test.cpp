@@ -15,6 +15,8 @@
 #include "testing/screen_texts.h"
 #include "testing/test_table.h"
 
+namespace fiveletter {
+
 namespace {
 
 using Faults = std::vector<OracleFault>;
@@ -258,3 +260,5 @@ TEST(OracleInput, BangTypesTheRestAsItIs) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -8,7 +8,10 @@
 #include "guessloop/guess_loop.h"
 #include "guessloop/load_ordered.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace fiveletter {
+
+// One input: the program played on it, every fault trapped.
+int fuzzOneInput(const std::uint8_t* data, std::size_t size) {
   const FuzzInput input = splitFuzzInput(data, size);
   std::istringstream wordList(input.wordList);
   std::ostringstream screen;
@@ -33,4 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     __builtin_trap();
   }
   return 0;
+}
+
+}  // namespace fiveletter
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return fiveletter::fuzzOneInput(data, size);
 }

@@ -11,7 +11,10 @@
 #include "words/live_words.h"
 #include "words/read_five_words.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace fiveletter {
+
+// One input: the program played on it, every fault trapped.
+int fuzzOneInput(const std::uint8_t* data, std::size_t size) {
   const FuzzInput input = splitFuzzInput(data, size);
   std::istringstream wordList(input.wordList);
   std::ostringstream screen;
@@ -35,4 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     __builtin_trap();  // a turn never brings a word back
   }
   return 0;
+}
+
+}  // namespace fiveletter
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return fiveletter::fuzzOneInput(data, size);
 }

@@ -11,6 +11,8 @@
 #include "gametree/rank_openings.h"
 #include "gametree/tree_walk.h"
 
+namespace fiveletter {
+
 namespace {
 
 // The best second guess in one branch, within `cap`; false when none is.
@@ -19,7 +21,7 @@ bool bookRow(const GameSet& set, GuessRanker& ranker, int first, Pending branch,
   row.colouring = set.colouring(first, answerOf(branch.answers.front()));
   row.answers = branch.answers.size();
   const int suggestion = suggestionIn(branch);
-  const std::vector<Choice> best =
+  const std::vector<RankedGuess> best =
       ranker.rank(branchPrefix({first}, std::move(branch)), 1, cap);
   if (best.empty()) {
     return false;
@@ -133,3 +135,5 @@ std::vector<Book> rankBooks(const GameSet& set, std::size_t count,
   });
   return search.best();
 }
+
+}  // namespace fiveletter

@@ -13,10 +13,12 @@
 #include "gametree/rank_openings.h"
 #include "gametree/tally.h"
 
+namespace fiveletter {
+
 struct BookRow {
   std::uint8_t colouring;  // the first guess's colours (see colouringKey)
   std::size_t answers;     // the games that get them
-  Choice second;           // the best second guess, and how its games go
+  RankedGuess second;      // the best second guess, and how its games go
   bool suggested;          // it is the assistant's own suggestion there
 };
 
@@ -37,5 +39,7 @@ Book makeBook(const GameSet& set, int first, const SearchOptions& options);
 // first guess.
 std::vector<Book> rankBooks(const GameSet& set, std::size_t count,
                             const SearchOptions& options, const Progress& progress = {});
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_ASSISTED_BOOK_H_

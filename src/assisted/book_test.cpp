@@ -16,6 +16,8 @@
 #include "testing/shipped_list.h"
 #include "testing/tiny_list.h"
 
+namespace fiveletter {
+
 namespace {
 
 // Each row as "colours answers second won lost", the suggestion marked "*".
@@ -241,3 +243,5 @@ INSTANTIATE_TEST_SUITE_P(ShippedList, ShippedBookTest, testing::ValuesIn(kShippe
                          });
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -7,6 +7,8 @@
 #include "gametree/per_thread.h"
 #include "gametree/tree_walk.h"
 
+namespace fiveletter {
+
 namespace {
 
 using Paths = std::vector<std::vector<int>>;
@@ -62,3 +64,5 @@ Tally playCoached(const GameSet& set, const std::vector<int>& opening,
   }
   return total;
 }
+
+}  // namespace fiveletter

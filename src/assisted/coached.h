@@ -9,6 +9,8 @@
 #include "gametree/rank_openings.h"
 #include "gametree/tally.h"
 
+namespace fiveletter {
+
 // Plays every answer: the guesses of `opening` first, or without one the
 // coach's own first choice; then at every turn while the game is open the
 // coach's first choice, the best next guess over the games still consistent
@@ -24,5 +26,7 @@ Tally playCoached(const GameSet& set, const std::vector<int>& opening,
                   const SearchOptions& options,
                   std::vector<std::vector<int>>* paths = nullptr,
                   const Progress& progress = {});
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_ASSISTED_COACHED_H_

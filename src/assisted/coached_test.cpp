@@ -17,6 +17,8 @@
 #include "testing/shipped_list.h"
 #include "testing/tiny_list.h"
 
+namespace fiveletter {
+
 namespace {
 
 std::vector<std::string> words(const GameSet& set, const std::vector<int>& guesses) {
@@ -144,3 +146,5 @@ TEST(Coached, ShippedListThroughTheGuessLoop) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

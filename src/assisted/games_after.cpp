@@ -4,6 +4,8 @@
 
 #include "assisted/rank_guesses.h"
 
+namespace fiveletter {
+
 namespace {
 
 bool givesAll(const GameSet& set, const std::vector<int>& opening,
@@ -72,3 +74,5 @@ bool gamesAfter(const GameSet& set, const std::vector<int>& opening,
   games = branchPrefix(opening, std::move(branch));
   return true;
 }
+
+}  // namespace fiveletter

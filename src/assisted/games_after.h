@@ -9,6 +9,8 @@
 #include "gametree/game_set.h"
 #include "gametree/tree_walk.h"
 
+namespace fiveletter {
+
 // The colours of `colouring` as the player types them, five digits 1 to 3,
 // and back: `code` must be such digits.
 std::string colourCode(std::uint8_t colouring);
@@ -20,5 +22,7 @@ std::uint8_t colouringOfCode(const std::string& code);
 // colours are typed. False, leaving `games` alone, when no answer gives them.
 bool gamesAfter(const GameSet& set, const std::vector<int>& opening,
                 const std::vector<std::uint8_t>& colourings, Prefix& games);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_ASSISTED_GAMES_AFTER_H_

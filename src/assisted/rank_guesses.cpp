@@ -8,13 +8,15 @@
 #include "gametree/parallel.h"
 #include "gametree/pruned_search.h"
 
+namespace fiveletter {
+
 namespace {
 
 // Whether one choice ranks before another in a branch.
 struct ChoiceOrder {
   const GameSet* set;
   int suggestion;
-  bool operator()(const Choice& a, const Choice& b) const {
+  bool operator()(const RankedGuess& a, const RankedGuess& b) const {
     return choiceBefore(*set, suggestion, a, b);
   }
 };
@@ -26,7 +28,8 @@ constexpr std::size_t kAnswersFirst = 64;
 
 }  // namespace
 
-bool choiceBefore(const GameSet& set, int suggestion, const Choice& a, const Choice& b) {
+bool choiceBefore(const GameSet& set, int suggestion, const RankedGuess& a,
+                  const RankedGuess& b) {
   if (playsBetter(a.tally, b.tally) || playsBetter(b.tally, a.tally)) {
     return playsBetter(a.tally, b.tally);
   }
@@ -99,8 +102,8 @@ std::vector<int> GuessRanker::candidates(const Pending& branch, int suggestion) 
 
 // A guess is cut once it has played past the tighter of `cap` and the limit
 // of the search (see PrunedSearch): it could not be among the `count` best.
-std::vector<Choice> GuessRanker::rank(const Prefix& branch, std::size_t count,
-                                      PlayLimit cap) {
+std::vector<RankedGuess> GuessRanker::rank(const Prefix& branch, std::size_t count,
+                                           PlayLimit cap) {
   if (!options_.prune) {
     cap = PlayLimit{};
   }
@@ -112,14 +115,16 @@ std::vector<Choice> GuessRanker::rank(const Prefix& branch, std::size_t count,
   }
   const int suggestion = suggestionIn(branch.pending.front());
   const std::vector<int> order = candidates(branch.pending.front(), suggestion);
-  PrunedSearch<Choice, ChoiceOrder, TreeWalker> search(
+  PrunedSearch<RankedGuess, ChoiceOrder, TreeWalker> search(
       walkers_, count, ChoiceOrder{&set_, suggestion}, options_, options_.counts, cap);
   parallelFor(order.size(), search.threads(), [&](unsigned worker, std::size_t i) {
-    search.tryItem(worker, Choice{order[i], Tally{}},
-                   [&](TreeWalker& walker, const SharedLimit& limit, Choice& choice) {
-                     return walker.playWithin(branch, choice.guess, choice.tally,
-                                              limit.get());
-                   });
+    search.tryItem(
+        worker, RankedGuess{order[i], Tally{}},
+        [&](TreeWalker& walker, const SharedLimit& limit, RankedGuess& choice) {
+          return walker.playWithin(branch, choice.guess, choice.tally, limit.get());
+        });
   });
   return search.best();
 }
+
+}  // namespace fiveletter

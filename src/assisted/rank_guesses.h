@@ -12,14 +12,17 @@
 #include "gametree/tally.h"
 #include "gametree/tree_walk.h"
 
-struct Choice {
+namespace fiveletter {
+
+struct RankedGuess {
   int guess;    // a guess number of the GameSet
   Tally tally;  // the branch's games after it
 };
 
 // Whether `a` ranks before `b` as the next guess: more games won, then fewer
 // guesses, then the assistant's own suggestion `suggestion`, then byte order.
-bool choiceBefore(const GameSet& set, int suggestion, const Choice& a, const Choice& b);
+bool choiceBefore(const GameSet& set, int suggestion, const RankedGuess& a,
+                  const RankedGuess& b);
 
 // The assistant's suggestion in `branch`: its first live word, or -1.
 int suggestionIn(const Pending& branch);
@@ -39,8 +42,8 @@ class GuessRanker {
   // one pending branch and no settled games: the `count` best, best first.
   // When pruning, only the words that play within `cap` are ranked, so there
   // may be fewer, or none.
-  std::vector<Choice> rank(const Prefix& branch, std::size_t count,
-                           PlayLimit cap = PlayLimit{});
+  std::vector<RankedGuess> rank(const Prefix& branch, std::size_t count,
+                                PlayLimit cap = PlayLimit{});
 
   TreeWalker& walker() { return walkers_[0]; }
 
@@ -52,5 +55,7 @@ class GuessRanker {
   PerThread<TreeWalker> walkers_;
   std::vector<int> guessOfWord_;  // the first guess of each word number, or -1
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_ASSISTED_RANK_GUESSES_H_

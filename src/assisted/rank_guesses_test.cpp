@@ -12,29 +12,32 @@
 #include "testing/clustered_list.h"
 #include "testing/tiny_list.h"
 
+namespace fiveletter {
+
 namespace {
 
 // Every list word played to the end after `branch`, sorted: what the ranking
 // must equal.
-std::vector<Choice> oneByOne(const GameSet& set, const Prefix& branch) {
+std::vector<RankedGuess> oneByOne(const GameSet& set, const Prefix& branch) {
   TreeWalker walker(set);
-  std::vector<Choice> all;
+  std::vector<RankedGuess> all;
   for (int guess = 0; guess < static_cast<int>(set.words.size()); ++guess) {
-    Choice choice{guess, Tally{}};
+    RankedGuess choice{guess, Tally{}};
     walker.playNext(branch, guess, choice.tally);
     all.push_back(choice);
   }
   const int suggestion = suggestionIn(branch.pending.front());
-  std::sort(all.begin(), all.end(), [&](const Choice& a, const Choice& b) {
+  std::sort(all.begin(), all.end(), [&](const RankedGuess& a, const RankedGuess& b) {
     return choiceBefore(set, suggestion, a, b);
   });
   return all;
 }
 
 // One line per choice: the word, games won in 1 to 6, lost, guesses.
-std::vector<std::string> lines(const GameSet& set, const std::vector<Choice>& choices) {
+std::vector<std::string> lines(const GameSet& set,
+                               const std::vector<RankedGuess>& choices) {
   std::vector<std::string> out;
-  for (const Choice& choice : choices) {
+  for (const RankedGuess& choice : choices) {
     std::string line = set.guesses[static_cast<std::size_t>(choice.guess)];
     for (int games : choice.tally.wonIn) {
       line += " " + std::to_string(games);
@@ -133,7 +136,7 @@ TEST_F(ClusteredRankTest, PrunedAndUnprunedEqualEveryWordPlayedToTheEnd) {
   SearchCounts pruned, unpruned;
   std::size_t lossesDiffer = 0, meansDiffer = 0;
   for (const Prefix& branch : *branches_) {
-    const std::vector<Choice> played = oneByOne(*set_, branch);
+    const std::vector<RankedGuess> played = oneByOne(*set_, branch);
     const std::vector<std::string> all = lines(*set_, played);
     lossesDiffer += played.back().tally.lost > played.front().tally.lost;
     meansDiffer += played[1].tally.lost == played[0].tally.lost &&
@@ -187,9 +190,9 @@ TEST(GuessRanker, PruningCutsExactlyAsManyOnOneThread) {
     ASSERT_EQ(games.pending.front().answers.size(), c.games);
     SearchCounts counts;
     GuessRanker ranker(set, SearchOptions{1, true, &counts});
-    const std::vector<Choice> played = oneByOne(set, games);
+    const std::vector<RankedGuess> played = oneByOne(set, games);
     EXPECT_EQ(lines(set, ranker.rank(games, 3)),
-              lines(set, std::vector<Choice>(played.begin(), played.begin() + 3)));
+              lines(set, std::vector<RankedGuess>(played.begin(), played.begin() + 3)));
     EXPECT_EQ(counts.cut.load(), c.cut) << c.games << " games";
     EXPECT_EQ(counts.played + counts.cut, set.words.size()) << c.games << " games";
   }
@@ -199,7 +202,7 @@ TEST_F(ClusteredRankTest, ACapKeepsOnlyTheWordsWithinIt) {
   // The cap of a book: a word counts only when it plays within it.
   GuessRanker ranker(*set_, SearchOptions{2, true});
   for (const Prefix& branch : *branches_) {
-    const std::vector<Choice> all = oneByOne(*set_, branch);
+    const std::vector<RankedGuess> all = oneByOne(*set_, branch);
     const Tally& best = all.front().tally;
     const PlayLimit exact{best.lost, best.guesses};
     EXPECT_EQ(lines(*set_, ranker.rank(branch, 1, exact)), lines(*set_, {all.front()}));
@@ -214,3 +217,5 @@ TEST_F(ClusteredRankTest, ACapKeepsOnlyTheWordsWithinIt) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

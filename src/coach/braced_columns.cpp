@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace fiveletter {
+
 namespace {
 
 // The width of each of `columns` columns, or none when clang-format would not
@@ -63,3 +65,5 @@ std::vector<std::string> bracedColumns(const std::vector<std::string>& items,
   }
   return lines;
 }
+
+}  // namespace fiveletter

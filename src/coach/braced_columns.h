@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace fiveletter {
+
 // The lines of `items` (each with its comma), indented by `indent`: as many
 // columns as fit within `limit` characters, each column as wide as its widest
 // item and, but for the last, none more than 10 wider than its narrowest; an
@@ -15,5 +17,7 @@
 // take a line each.
 std::vector<std::string> bracedColumns(const std::vector<std::string>& items,
                                        std::size_t indent, std::size_t limit);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_BRACED_COLUMNS_H_

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+namespace fiveletter {
+
 namespace {
 
 char foldCase(char c) {
@@ -97,3 +99,5 @@ CoachLine parseCoachLine(const std::string& line) {
   }
   return guess;
 }
+
+}  // namespace fiveletter

@@ -7,6 +7,8 @@
 
 #include "guessloop/apply_feedback.h"
 
+namespace fiveletter {
+
 struct CoachLine {
   enum class Kind { kGuess, kUndo, kQuit, kHelp, kBadGuess, kBadColours, kUnknown };
   Kind kind = Kind::kUnknown;
@@ -21,5 +23,7 @@ struct CoachLine {
 // kBadColours; a first word of other length or bytes that holds a letter,
 // followed by a digit, is kBadGuess. Anything else is kUnknown.
 CoachLine parseCoachLine(const std::string& line);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_COACH_LINE_H_

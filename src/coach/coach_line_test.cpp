@@ -8,6 +8,8 @@
 
 #include "testing/case_name.h"
 
+namespace fiveletter {
+
 namespace {
 
 using Kind = CoachLine::Kind;
@@ -74,3 +76,5 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
+
+}  // namespace fiveletter

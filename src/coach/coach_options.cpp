@@ -4,6 +4,8 @@
 
 #include "guessloop/turns.h"
 
+namespace fiveletter {
+
 const char* coachUsage() {
   return "Usage: fiveletter-coach [--hard] [--within N] [--list FILE] [--pool FILE]\n"
          "  --hard       hard mode: every guess keeps the letters found so far\n"
@@ -78,3 +80,5 @@ bool parseCoachOptions(const std::vector<std::string>& args, CoachOptions& optio
   }
   return true;
 }
+
+}  // namespace fiveletter

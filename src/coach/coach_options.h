@@ -8,6 +8,8 @@
 
 #include "optimal/optimal_search.h"
 
+namespace fiveletter {
+
 struct CoachOptions {
   enum class Action { kPlay, kHelp, kVersion };
   Action action = Action::kPlay;
@@ -24,5 +26,7 @@ const char* coachUsage();
 // a limit that is not 1 to 6 or an option without its file.
 bool parseCoachOptions(const std::vector<std::string>& args, CoachOptions& options,
                        std::string& error);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_COACH_OPTIONS_H_

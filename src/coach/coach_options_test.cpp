@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace fiveletter {
+
 namespace {
 
 TEST(CoachOptionsTest, ReadsEachOptionInAnyOrder) {
@@ -77,3 +79,5 @@ TEST(CoachOptionsTest, ReadsTheFilesAndTheActionsAlone) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

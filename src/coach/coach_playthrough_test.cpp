@@ -21,6 +21,8 @@
 #include "testing/shipped_list.h"
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 // Input typed as the coach reads it: each line is made only when the coach
@@ -150,3 +152,5 @@ INSTANTIATE_TEST_SUITE_P(Rules, CoachPlaythroughTest,
                          CaseName());
 
 }  // namespace
+
+}  // namespace fiveletter

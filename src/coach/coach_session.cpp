@@ -8,6 +8,8 @@
 #include "coach/stored_openings.h"
 #include "guessloop/turns.h"
 
+namespace fiveletter {
+
 Searcher::Searcher(GameSet gameSet, const OptimalRules& rules, unsigned threads)
     : set(std::move(gameSet)), search(set, rules, threads) {}
 
@@ -266,3 +268,5 @@ int CoachSession::turnsLeft() const {
   const int made = static_cast<int>(turns_.size());
   return (made < rules_.turns ? rules_.turns : kTurns) - made;
 }
+
+}  // namespace fiveletter

@@ -19,6 +19,8 @@
 #include "optimal/optimal_search.h"
 #include "words/five_words.h"
 
+namespace fiveletter {
+
 // A game set and the search over it, kept together so that the search's
 // memo serves every question asked of the same set.
 struct Searcher {
@@ -87,5 +89,7 @@ class CoachSession {
   std::vector<Turn> ended_;  // the game that just ended, until the next begins
   std::string announced_;    // the answer named at that end, if it was named
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_COACH_SESSION_H_

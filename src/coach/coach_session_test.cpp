@@ -13,6 +13,8 @@
 #include "testing/ends_with.h"
 #include "testing/test_table.h"
 
+namespace fiveletter {
+
 namespace {
 
 // Words of distinct grades, so the start-up ordering keeps file order.
@@ -149,3 +151,5 @@ TEST(CoachSessionTest, TheNamedAnswerTypedBack) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

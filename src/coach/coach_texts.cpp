@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace fiveletter {
+
 std::string meanText(long long total, long long games) {
   const long long hundredths = (total * 200 + games) / (2 * games);
   const long long cents = hundredths % 100;
@@ -72,3 +74,5 @@ const char* coachHelp() {
          "  3 grey: not in the word (or no more copies of it)\n"
          "Commands: undo takes back the last guess, help shows this, quit ends.\n";
 }
+
+}  // namespace fiveletter

@@ -9,6 +9,8 @@
 #include "optimal/hard_rule.h"
 #include "optimal/optimal_search.h"
 
+namespace fiveletter {
+
 // `total` / `games` to two decimals, rounded half up, in whole-number
 // arithmetic so that every platform prints the same.
 std::string meanText(long long total, long long games);
@@ -26,5 +28,7 @@ std::string joinWords(const std::vector<std::string>& words);
 
 // The colour codes and the commands.
 const char* coachHelp();
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_COACH_TEXTS_H_

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace fiveletter {
+
 namespace {
 
 TEST(CoachTextsTest, MeansRoundHalfUpToTwoDecimals) {
@@ -54,3 +56,5 @@ TEST(CoachTextsTest, WordsJoinWithCommas) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -2,6 +2,8 @@
 
 #include "coach/read_line.h"
 
+namespace fiveletter {
+
 void converse(CoachSession& session, std::istream& in, std::ostream& out) {
   for (;;) {
     out << kCoachPrompt << std::flush;
@@ -21,3 +23,5 @@ void converse(CoachSession& session, std::istream& in, std::ostream& out) {
     }
   }
 }
+
+}  // namespace fiveletter

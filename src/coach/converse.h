@@ -7,11 +7,15 @@
 
 #include "coach/coach_session.h"
 
+namespace fiveletter {
+
 // The prompt at which the player types a guess and its colours, or a command.
 inline constexpr const char* kCoachPrompt = "Guess and colours: ";
 
 // Prompts and answers each line of `in` until the player quits or the input
 // ends; the screen always ends with a line end.
 void converse(CoachSession& session, std::istream& in, std::ostream& out);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_CONVERSE_H_

@@ -9,7 +9,8 @@
 #include "progress/progress_line.h"
 
 int main(int argc, char** argv) {
-  return runCoach(std::vector<std::string>(argv + 1, argv + argc),
-                  dataFoldersOf(argc > 0 ? argv[0] : nullptr), std::cin, std::cout,
-                  std::cerr, standardErrorIsTerminal());
+  return fiveletter::runCoach(std::vector<std::string>(argv + 1, argv + argc),
+                              fiveletter::dataFoldersOf(argc > 0 ? argv[0] : nullptr),
+                              std::cin, std::cout, std::cerr,
+                              fiveletter::standardErrorIsTerminal());
 }

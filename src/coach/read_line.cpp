@@ -2,6 +2,8 @@
 
 #include <streambuf>
 
+namespace fiveletter {
+
 namespace {
 
 bool isBlank(int c) {
@@ -35,3 +37,5 @@ bool readTypedLine(std::istream& in, TypedLine& line) {
     }
   }
 }
+
+}  // namespace fiveletter

@@ -6,6 +6,8 @@
 #include <istream>
 #include <string>
 
+namespace fiveletter {
+
 struct TypedLine {
   std::string text;    // the line without its line end, each run of blanks
                        // cut to its first blank, at most kLineKept bytes
@@ -21,5 +23,7 @@ inline constexpr std::size_t kLineKept = 1024;
 // its length. False, setting eofbit, when the input ends before a byte is
 // read.
 bool readTypedLine(std::istream& in, TypedLine& line);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_READ_LINE_H_

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace fiveletter {
+
 namespace {
 
 struct Read {
@@ -55,3 +57,5 @@ TEST(ReadTypedLineTest, KeepsTheFirstBytesOfALongLineAndReadsToItsEnd) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

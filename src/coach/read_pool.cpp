@@ -8,6 +8,8 @@
 #include "words/word_file.h"
 #include "words/word_lines.h"
 
+namespace fiveletter {
+
 namespace {
 
 void count(LeftOut& leftOut, int line) {
@@ -90,3 +92,5 @@ std::string leftOutText(const std::string& file, const LeftOut& leftOut) {
          " that are not five letters a to z, the first at line " +
          std::to_string(leftOut.first) + ".\n";
 }
+
+}  // namespace fiveletter

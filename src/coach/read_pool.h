@@ -10,6 +10,8 @@
 #include "words/five_words.h"
 #include "words/read_five_words.h"
 
+namespace fiveletter {
+
 // The name of the pool file, as the coach looks for it.
 inline constexpr const char* kPoolName = "fivewords-pool.txt";
 
@@ -46,5 +48,7 @@ LeftOut leaveOutNonWords(FiveWords& table);
 // One line that says how many lines of `file` were left out, or nothing when
 // none was.
 std::string leftOutText(const std::string& file, const LeftOut& leftOut);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_READ_POOL_H_

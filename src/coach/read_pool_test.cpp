@@ -11,6 +11,8 @@
 
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 TEST(ReadPoolTest, TheListLeavesOutWhatIsNoWordAndCountsItsLines) {
@@ -47,3 +49,5 @@ TEST(ReadPoolTest, OneLineSaysWhatWasLeftOut) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -14,6 +14,8 @@
 #include "words/live_words.h"
 #include "words/read_five_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 // The file to read: the one an option names, or else the one of `name`
@@ -122,3 +124,5 @@ int runCoach(const std::vector<std::string>& args, const DataFolders& folders,
   converse(session, in, out);
   return 0;
 }
+
+}  // namespace fiveletter

@@ -10,6 +10,8 @@
 
 #include "datafiles/data_file.h"
 
+namespace fiveletter {
+
 // Reads `args` (without the program name), loads the word list and the pool
 // (named by --list and --pool, or looked for in `folders`), writes the best
 // first guess and answers each line of `in` on `out`; progress of a long
@@ -18,5 +20,7 @@
 // holds no word, 0 after --help, --version, quit or the end of input.
 int runCoach(const std::vector<std::string>& args, const DataFolders& folders,
              std::istream& in, std::ostream& out, std::ostream& err, bool progressShown);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_RUN_COACH_H_

@@ -13,6 +13,8 @@
 
 #include "testing/scratch_folder.h"
 
+namespace fiveletter {
+
 namespace {
 
 // Words of distinct grades, so the start-up ordering keeps file order.
@@ -122,3 +124,5 @@ TEST(RunCoachTest, AUsageErrorIsOneLineAndWhereToLook) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -2,6 +2,8 @@
 
 #include "optimal/hard_rule.h"
 
+namespace fiveletter {
+
 namespace {
 
 // The answers of `set` that colour `guess` as `colouring`.
@@ -43,3 +45,5 @@ SearchedOpening searchOpening(
   }
   return opening;
 }
+
+}  // namespace fiveletter

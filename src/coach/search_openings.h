@@ -13,6 +13,8 @@
 #include "gametree/game_set.h"
 #include "optimal/optimal_search.h"
 
+namespace fiveletter {
+
 struct SearchedSecond {
   std::uint8_t colouring;  // of the first guess, a colouringKey
   std::string guess;
@@ -30,5 +32,7 @@ struct SearchedOpening {
 SearchedOpening searchOpening(
     const GameSet& set, const OptimalRules& rules, unsigned threads,
     const std::function<void(std::size_t, std::size_t)>& progress);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_SEARCH_OPENINGS_H_

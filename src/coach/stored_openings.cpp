@@ -4,6 +4,8 @@
 
 #include "coach/stored_seconds.h"
 
+namespace fiveletter {
+
 namespace {
 
 // The shipped fivewords.txt, ordered as at start-up.
@@ -71,3 +73,5 @@ StoredMove storedSecond(std::uint64_t hash, const OptimalRules& rules,
   }
   return {};
 }
+
+}  // namespace fiveletter

@@ -10,6 +10,8 @@
 
 #include "optimal/optimal_search.h"
 
+namespace fiveletter {
+
 // FNV-1a over the words in order, each followed by a line feed: the same
 // list in the same order always has the same value.
 std::uint64_t listHash(const std::vector<std::string>& words);
@@ -28,5 +30,7 @@ StoredMove storedFirst(std::uint64_t hash, const OptimalRules& rules);
 // colouring that leaves two answers or more.
 StoredMove storedSecond(std::uint64_t hash, const OptimalRules& rules,
                         std::uint8_t colouring);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_STORED_OPENINGS_H_

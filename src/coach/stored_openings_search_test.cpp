@@ -15,6 +15,8 @@
 #include "gametree/parallel.h"
 #include "testing/shipped_list.h"
 
+namespace fiveletter {
+
 // Costs as the test's messages show them.
 void PrintTo(const Cost& cost, std::ostream* out) {
   *out << cost.lost << " lost, " << cost.guesses << " guesses";
@@ -64,3 +66,5 @@ INSTANTIATE_TEST_SUITE_P(Rules, StoredOpeningsSearchTest,
                          });
 
 }  // namespace
+
+}  // namespace fiveletter

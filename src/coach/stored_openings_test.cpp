@@ -11,6 +11,8 @@
 #include "testing/shipped_list.h"
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 TEST(StoredOpeningsTest, KnowsTheShippedListUnderEachRuleKept) {
@@ -36,3 +38,5 @@ TEST(StoredOpeningsTest, AnotherListOrOrderIsNotKnown) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

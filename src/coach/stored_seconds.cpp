@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace fiveletter {
+
 namespace {
 
 // Each row: the colouring of the first guess (a colouringKey) that leaves two
@@ -149,3 +151,5 @@ StoredSeconds withinFiveSeconds() {
 StoredSeconds hardSeconds() {
   return seconds(kHard);
 }
+
+}  // namespace fiveletter

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace fiveletter {
+
 struct StoredSecond {
   std::uint8_t colouring;  // of the first guess, a colouringKey
   const char* guess;
@@ -22,5 +24,7 @@ struct StoredSeconds {
 StoredSeconds sixGuessSeconds();    // six guesses
 StoredSeconds withinFiveSeconds();  // every game within five
 StoredSeconds hardSeconds();        // hard mode
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_STORED_SECONDS_H_

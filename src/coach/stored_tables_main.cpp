@@ -8,6 +8,6 @@
 #include "progress/progress_line.h"
 
 int main(int argc, char** argv) {
-  return writeStoredTables(std::vector<std::string>(argv + 1, argv + argc), std::cerr,
-                           standardErrorIsTerminal());
+  return fiveletter::writeStoredTables(std::vector<std::string>(argv + 1, argv + argc),
+                                       std::cerr, fiveletter::standardErrorIsTerminal());
 }

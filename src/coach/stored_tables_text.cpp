@@ -6,6 +6,8 @@
 
 #include "coach/braced_columns.h"
 
+namespace fiveletter {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -143,3 +145,5 @@ bool rewriteSeconds(std::string& text, const std::vector<SearchedOpening>& searc
   text = textOf(lines);
   return true;
 }
+
+}  // namespace fiveletter

@@ -12,6 +12,8 @@
 #include "coach/search_openings.h"
 #include "optimal/optimal_search.h"
 
+namespace fiveletter {
+
 // A set of rules the coach keeps, and the names of its rows in the source.
 struct StoredRules {
   OptimalRules rules;
@@ -29,5 +31,7 @@ const std::vector<StoredRules>& storedRules();
 bool rewriteOpenings(std::string& text, std::uint64_t hash,
                      const std::vector<SearchedOpening>& searched);
 bool rewriteSeconds(std::string& text, const std::vector<SearchedOpening>& searched);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_STORED_TABLES_TEXT_H_

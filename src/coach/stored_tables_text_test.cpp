@@ -19,11 +19,12 @@
 #include "testing/shipped_list.h"
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 std::string committed(const std::string& name) {
-  std::ifstream file(std::string(FIVELETTER_COACH_DIR) + "/" + name,
-                     std::ios::binary);
+  std::ifstream file(std::string(FIVELETTER_COACH_DIR) + "/" + name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file),
                      std::istreambuf_iterator<char>());
 }
@@ -93,3 +94,5 @@ TEST(BracedColumns, LaysRowsOutAsClangFormatDoes) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

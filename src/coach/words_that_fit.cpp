@@ -5,6 +5,8 @@
 #include "gametree/game_set.h"
 #include "gametree/score_guess.h"
 
+namespace fiveletter {
+
 std::vector<int> wordsThatFit(const std::vector<std::string>& words,
                               const std::vector<Turn>& turns) {
   std::vector<int> fit;
@@ -26,3 +28,5 @@ HardRule hardRuleAfter(const std::vector<Turn>& turns) {
   }
   return rule;
 }
+
+}  // namespace fiveletter

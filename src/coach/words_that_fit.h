@@ -9,6 +9,8 @@
 #include "guessloop/apply_feedback.h"
 #include "optimal/hard_rule.h"
 
+namespace fiveletter {
+
 // A guess of five letters a to z and the colours the game gave it.
 struct Turn {
   std::string guess;
@@ -22,5 +24,7 @@ std::vector<int> wordsThatFit(const std::vector<std::string>& words,
 
 // What hard mode asks of the guess after `turns`.
 HardRule hardRuleAfter(const std::vector<Turn>& turns);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_WORDS_THAT_FIT_H_

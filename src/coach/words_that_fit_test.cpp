@@ -11,6 +11,8 @@
 #include "testing/shipped_list.h"
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 TEST(WordsThatFitTest, RepeatedLetterYellowOnceCountsOnTheShippedList) {
@@ -51,3 +53,5 @@ TEST(WordsThatFitTest, HardRuleAfterKeepsGreensAndTheMostCopiesShown) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -10,6 +10,8 @@
 #include "progress/progress_line.h"
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 constexpr const char* kName = "fiveletter_stored_tables: ";
@@ -87,3 +89,5 @@ int writeStoredTables(const std::vector<std::string>& args, std::ostream& err,
   const GameSet set = makeGameSet(ordered, nullptr, {}, machineThreads());
   return rewriteFiles(args[1], set, err, progressShown);
 }
+
+}  // namespace fiveletter

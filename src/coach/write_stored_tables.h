@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace fiveletter {
+
 // `args` (without the program name): the word list, then the folder that
 // holds both source files. Says on `err` which search runs, with a progress
 // line when `progressShown`. Returns the exit status: 0 when both files are
@@ -16,5 +18,7 @@
 // line.
 int writeStoredTables(const std::vector<std::string>& args, std::ostream& err,
                       bool progressShown);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_WRITE_STORED_TABLES_H_

@@ -6,6 +6,8 @@
 
 #include "datafiles/program_folder.h"
 
+namespace fiveletter {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -50,3 +52,5 @@ std::string findDataFile(const std::string& name, const DataFolders& folders) {
 std::string placesLooked(const DataFolders& folders) {
   return folders.installed.empty() ? "here" : "here or in " + folders.installed;
 }
+
+}  // namespace fiveletter

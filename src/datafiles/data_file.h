@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace fiveletter {
+
 // The folders a data file is looked for in, in order. `here` empty stands for
 // the current folder, whose files are then named as they are (`fivewords.txt`);
 // `installed` empty means the program's folder is not known.
@@ -28,5 +30,7 @@ std::string findDataFile(const std::string& name, const DataFolders& folders);
 
 // Where `name` was looked for, for a message: "here" or "here or in FOLDER".
 std::string placesLooked(const DataFolders& folders);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_DATAFILES_DATA_FILE_H_

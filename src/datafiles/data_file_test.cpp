@@ -12,6 +12,8 @@
 #include "datafiles/program_folder.h"
 #include "testing/scratch_folder.h"
 
+namespace fiveletter {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -104,3 +106,5 @@ TEST(DataFileTest, HereFirstThenInstalled) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

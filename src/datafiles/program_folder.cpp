@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace fiveletter {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -60,3 +62,5 @@ std::string programFolder(const std::string& argv0, const std::string& searchPat
   }
   return searchFor(argv0, searchPath);
 }
+
+}  // namespace fiveletter

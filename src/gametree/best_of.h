@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace fiveletter {
+
 // The `count` best items offered, kept as a heap with the one that ranks last
 // on top; `Before` says whether one item ranks before another.
 template <class Item, class Before>
@@ -49,5 +51,7 @@ class BestOf {
   Before before_;
   std::vector<Item> heap_;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GAMETREE_BEST_OF_H_

@@ -9,6 +9,8 @@
 #include "words/is_guess.h"
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 // Numbers every distinct string of the guesses and answers, so that equal
@@ -133,3 +135,5 @@ GameSet makeGameSet(const FiveWords& ordered, const std::vector<std::string>* an
               [&set](unsigned, std::size_t guess) { colourGuess(set, guess); });
   return set;
 }
+
+}  // namespace fiveletter

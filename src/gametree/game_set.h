@@ -15,6 +15,8 @@
 #include "guessloop/apply_feedback.h"
 #include "words/five_words.h"
 
+namespace fiveletter {
+
 // The colourings of five letters, numbered 0 to 242 (see colouringKey).
 inline constexpr int kColourings = 243;
 
@@ -57,5 +59,7 @@ struct GameSet {
 // words when it is null. The colours are worked out on `threads` threads.
 GameSet makeGameSet(const FiveWords& ordered, const std::vector<std::string>* answers,
                     const std::vector<std::string>& extraGuesses, unsigned threads);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GAMETREE_GAME_SET_H_

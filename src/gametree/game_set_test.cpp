@@ -12,6 +12,8 @@
 #include "testing/test_table.h"
 #include "testing/tiny_list.h"
 
+namespace fiveletter {
+
 namespace {
 
 TEST(ColouringKey, NumbersEveryColouringOnce) {
@@ -98,3 +100,5 @@ TEST(GameSet, ColoursRepeatedLettersAndOddWordsAsTheGameDoes) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

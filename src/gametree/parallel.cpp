@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+namespace fiveletter {
+
 namespace {
 
 // What the threads of one loop share: the next item to take, and the first
@@ -72,3 +74,5 @@ void parallelFor(std::size_t items, unsigned threads,
 unsigned machineThreads() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
+
+}  // namespace fiveletter

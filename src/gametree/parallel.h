@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <functional>
 
+namespace fiveletter {
+
 // Calls body(worker, item) once for every item from 0 to items - 1, on
 // `threads` threads (0 is taken as 1; fewer when no more can be started).
 // Each worker number from 0 to threads - 1 is used by one thread only, so the
@@ -16,5 +18,7 @@ void parallelFor(std::size_t items, unsigned threads,
 
 // The threads the machine can run at once, at least one.
 unsigned machineThreads();
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GAMETREE_PARALLEL_H_

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+namespace fiveletter {
+
 namespace {
 
 class ParallelForTest : public testing::TestWithParam<unsigned> {};
@@ -117,3 +119,5 @@ TEST(MachineThreads, AreEveryThreadTheMachineRunsAtOnceAndAtLeastOne) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

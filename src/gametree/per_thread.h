@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace fiveletter {
+
 // One T for each of `threads` threads (0 is taken as 1), all built from the
 // same arguments; worker number w of parallelFor uses the wth alone.
 template <class T>
@@ -24,5 +26,7 @@ class PerThread {
  private:
   std::vector<std::unique_ptr<T>> items_;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GAMETREE_PER_THREAD_H_

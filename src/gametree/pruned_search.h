@@ -13,6 +13,8 @@
 #include "gametree/shared_limit.h"
 #include "gametree/tree_walk.h"
 
+namespace fiveletter {
+
 // The `count` best items tried, each on the Worker of its thread (a walker or
 // a ranker). Every item plays the same games into its `tally`, and `Before`
 // ranks one that loses more games, or as many in more guesses, after the
@@ -71,5 +73,7 @@ class PrunedSearch {
   SharedLimit limit_;
   std::vector<Best> best_;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GAMETREE_PRUNED_SEARCH_H_

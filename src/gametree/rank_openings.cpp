@@ -9,6 +9,8 @@
 #include "gametree/pruned_search.h"
 #include "gametree/tree_walk.h"
 
+namespace fiveletter {
+
 namespace {
 
 // Whether one opening ranks before another.
@@ -103,3 +105,5 @@ std::vector<RankedOpening> rankPairs(const GameSet& set, std::size_t count,
   });
   return search.best();
 }
+
+}  // namespace fiveletter

@@ -10,6 +10,8 @@
 #include "gametree/search_options.h"
 #include "gametree/tally.h"
 
+namespace fiveletter {
+
 struct RankedOpening {
   std::vector<int> opening;  // guess numbers of the GameSet
   Tally tally;
@@ -40,5 +42,7 @@ std::vector<int> firstGuessesBestFirst(const GameSet& set, const SearchOptions& 
 std::vector<RankedOpening> rankPairs(const GameSet& set, std::size_t count,
                                      const SearchOptions& options,
                                      const Progress& progress = {});
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GAMETREE_RANK_OPENINGS_H_

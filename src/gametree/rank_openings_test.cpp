@@ -14,6 +14,8 @@
 #include "gametree/tree_walk.h"
 #include "testing/shipped_list.h"
 
+namespace fiveletter {
+
 namespace {
 
 // The words of the shipped list whose last four letters at least five other
@@ -252,3 +254,5 @@ TEST_F(SearchTest, TiesComeInByteOrderOfTheOpening) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace fiveletter {
+
 namespace {
 
 // A set of bytes, one bit each.
@@ -55,3 +57,5 @@ TurnCodes scoreGuess(const std::string& guess, const std::string& answer) {
   }
   return codes;
 }
+
+}  // namespace fiveletter

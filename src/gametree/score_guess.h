@@ -6,6 +6,8 @@
 
 #include "guessloop/apply_feedback.h"
 
+namespace fiveletter {
+
 // Colours the five letters of `guess` as the game does: greens first; then,
 // left to right, a letter is yellow while the answer still holds a copy of it
 // not already matched by a green or an earlier yellow; every other letter is
@@ -13,5 +15,7 @@
 // the end of the guess is grey; a letter of the guess at a position past the
 // end of the answer cannot be green, but may be yellow.
 TurnCodes scoreGuess(const std::string& guess, const std::string& answer);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GAMETREE_SCORE_GUESS_H_

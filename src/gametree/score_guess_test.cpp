@@ -9,6 +9,8 @@
 #include "testing/case_name.h"
 #include "testing/test_table.h"
 
+namespace fiveletter {
+
 namespace {
 
 using namespace std::string_literals;
@@ -75,3 +77,5 @@ TEST(ScoreGuess, TheGuessLoopKeepsTheAnswerAfterItsColours) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <functional>
 
+namespace fiveletter {
+
 // Called with the items of a search done so far and their number, from any
 // thread.
 using Progress = std::function<void(std::size_t done, std::size_t total)>;
@@ -39,5 +41,7 @@ inline SearchOptions oneThread(SearchOptions options) {
   options.threads = 1;
   return options;
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GAMETREE_SEARCH_OPTIONS_H_

@@ -9,6 +9,8 @@
 #include "gametree/tally.h"
 #include "gametree/tree_walk.h"
 
+namespace fiveletter {
+
 // A PlayLimit that threads lower together, held in one number that compares
 // as the limit does, games lost first. Guesses never come near 2^40 (six a
 // game, fewer than 2^32 games), so clamping them changes nothing. A limit of
@@ -53,5 +55,7 @@ class SharedLimit {
 
   std::atomic<std::uint64_t> key_;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GAMETREE_SHARED_LIMIT_H_

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace fiveletter {
+
 namespace {
 
 std::string text(const PlayLimit& limit) {
@@ -57,3 +59,5 @@ TEST(SharedLimit, OnlyLowers) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

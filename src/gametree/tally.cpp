@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <numeric>
 
+namespace fiveletter {
+
 void Tally::add(int guessesToWin) {
   // Any other count is a fault of the caller's, which must not pass for a
   // lost game.
@@ -29,3 +31,5 @@ bool playsBetter(const Tally& a, const Tally& b) {
   // means exactly, without rounding.
   return a.guesses < b.guesses;
 }
+
+}  // namespace fiveletter

@@ -6,6 +6,8 @@
 
 #include "guessloop/turns.h"
 
+namespace fiveletter {
+
 struct Tally {
   std::array<int, kTurns> wonIn{};  // [n - 1]: games won in n guesses
   int lost = 0;
@@ -19,5 +21,7 @@ struct Tally {
 
 // Whether `a` plays better than `b`: more games won, then a lower mean.
 bool playsBetter(const Tally& a, const Tally& b);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GAMETREE_TALLY_H_

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace fiveletter {
+
 namespace {
 
 Tally tallyOf(std::initializer_list<int> games) {
@@ -41,3 +43,5 @@ TEST(Tally, EqualWinsAreRankedByTheExactMean) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

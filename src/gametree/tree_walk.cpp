@@ -4,6 +4,8 @@
 #include <array>
 #include <numeric>
 
+namespace fiveletter {
+
 namespace {
 
 // Builds `own`, a universe of the members of `live` only, and sets `all` to
@@ -238,3 +240,5 @@ void TreeWalker::check() {
   stopped_ = stopped_ || tally_->lost > limit_.lost ||
              (tally_->lost == limit_.lost && floor_ > limit_.guesses);
 }
+
+}  // namespace fiveletter

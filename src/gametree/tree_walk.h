@@ -13,6 +13,8 @@
 #include "gametree/tally.h"
 #include "gametree/universe.h"
 
+namespace fiveletter {
+
 // Games still going after the same guesses with the same colours: the words
 // the assistant holds live (every member of `universe`), and the answers.
 struct Pending {
@@ -112,5 +114,7 @@ class TreeWalker {
   long long floor_ = 0;
   bool stopped_ = false;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GAMETREE_TREE_WALK_H_

@@ -23,6 +23,8 @@
 #include "testing/tiny_list.h"
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 struct OpeningCase {
@@ -277,3 +279,5 @@ TEST(TreeWalker, HasNothingToPlayAfterAnOpeningThatEndsEveryGame) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

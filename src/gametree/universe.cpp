@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace fiveletter {
+
 LetterIndex indexLetters(const std::vector<std::string>& words) {
   LetterIndex letters{};
   std::uint16_t next = 1;
@@ -72,3 +74,5 @@ FirstBits firstBits(const Block* set, std::size_t blocks) {
   }
   return bits;
 }
+
+}  // namespace fiveletter

@@ -12,6 +12,8 @@
 #include "words/eliminate_words.h"
 #include "words/five_words.h"
 
+namespace fiveletter {
+
 // One 64-bit block of a bit set; bit i of a set stands for member i.
 using Block = std::uint64_t;
 
@@ -65,5 +67,7 @@ struct FirstBits {
   std::size_t first;
 };
 FirstBits firstBits(const Block* set, std::size_t blocks);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GAMETREE_UNIVERSE_H_

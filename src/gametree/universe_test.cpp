@@ -12,6 +12,8 @@
 
 #include "guessloop/apply_feedback.h"
 
+namespace fiveletter {
+
 namespace {
 
 const std::vector<std::string> kWords = {"crane", "slate", "eerie", "cocoa",
@@ -112,3 +114,5 @@ TEST(Universe, NumbersEveryByteThatAWordHolds) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

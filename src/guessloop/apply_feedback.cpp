@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace fiveletter {
+
 namespace {
 
 bool isCode(int code) {
@@ -64,3 +66,5 @@ int applyFeedback(FiveWords& fiveWords, const std::string& guess,
   }
   return removed;
 }
+
+}  // namespace fiveletter

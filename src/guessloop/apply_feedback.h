@@ -9,6 +9,8 @@
 #include "words/eliminate_words.h"
 #include "words/five_words.h"
 
+namespace fiveletter {
+
 // Feedback codes as the player types them; any other value is ignored.
 inline constexpr int kGreen = 1;
 inline constexpr int kYellow = 2;
@@ -39,5 +41,7 @@ TurnTests feedbackTests(const std::string& guess, const TurnCodes& codes);
 // each of feedbackTests, in order. A word survives exactly when it fails none
 // of them. Returns the number of slots blanked.
 int applyFeedback(FiveWords& fiveWords, const std::string& guess, const TurnCodes& codes);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GUESSLOOP_APPLY_FEEDBACK_H_

@@ -8,6 +8,8 @@
 #include "testing/case_name.h"
 #include "testing/test_table.h"
 
+namespace fiveletter {
+
 namespace {
 
 using Words = std::vector<std::string>;
@@ -58,3 +60,5 @@ const FeedbackCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ApplyFeedbackTest, testing::ValuesIn(kCases), CaseName());
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -11,6 +11,8 @@
 #include "words/live_words.h"
 #include "words/read_five_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 // Asks for a guess and warns once for every byte past the fifth; the turn
@@ -146,3 +148,5 @@ int runAssistant(const std::string& listPath, std::istream& in, std::ostream& ou
   const WordListStatus status = loadOrdered(listPath, fiveWords);
   return playSession(fiveWords, status, in, out);
 }
+
+}  // namespace fiveletter

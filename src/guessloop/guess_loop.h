@@ -10,6 +10,8 @@
 #include "words/five_words.h"
 #include "words/read_five_words.h"
 
+namespace fiveletter {
+
 // Texts of the session that a player answers or reads the answer from.
 inline constexpr const char* kGuessPrompt = "Enter your guess: ";
 inline constexpr const char* kAnswerLine = "The answer is ";
@@ -37,5 +39,7 @@ bool reportWordList(WordListStatus status, int liveWords, std::ostream& out);
 // Plays the turns alone, on a table already loaded and ordered that holds
 // `remaining` live words: what runAssistant does once start-up is over.
 void playTurns(FiveWords& fiveWords, int remaining, std::istream& in, std::ostream& out);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GUESSLOOP_GUESS_LOOP_H_

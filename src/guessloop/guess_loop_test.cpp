@@ -8,6 +8,8 @@
 #include "testing/case_name.h"
 #include "testing/screen_texts.h"
 
+namespace fiveletter {
+
 namespace {
 
 struct SessionCase {
@@ -59,3 +61,5 @@ const SessionCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, GuessLoopTest, testing::ValuesIn(kCases), CaseName());
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -2,6 +2,8 @@
 
 #include "ranking/sort_by_grade.h"
 
+namespace fiveletter {
+
 namespace {
 
 // Every list that could be read is ordered: one that is only longer than the
@@ -22,3 +24,5 @@ WordListStatus loadOrdered(std::istream& wordList, FiveWords& ordered) {
 WordListStatus loadOrdered(const std::string& path, FiveWords& ordered) {
   return orderIfRead(readFiveWords(ordered, path.c_str()), ordered);
 }
+
+}  // namespace fiveletter

@@ -9,6 +9,8 @@
 #include "testing/case_name.h"
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 struct LoadCase {
@@ -51,3 +53,5 @@ TEST(LoadOrdered, FileThatCannotBeReadIsLeftBlank) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -9,6 +9,8 @@
 int main(int, char** argv) {
   // fivewords.txt here, or else the installed one; when neither is there,
   // reading the one here fails as it always has.
-  const std::string found = findDataFile(kWordListName, dataFoldersOf(argv[0]));
-  return runAssistant(found.empty() ? kWordListName : found, std::cin, std::cout);
+  const std::string found = fiveletter::findDataFile(fiveletter::kWordListName,
+                                                     fiveletter::dataFoldersOf(argv[0]));
+  return fiveletter::runAssistant(found.empty() ? fiveletter::kWordListName : found,
+                                  std::cin, std::cout);
 }

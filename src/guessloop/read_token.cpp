@@ -8,6 +8,8 @@
 
 #include "words/five_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 using Traits = std::char_traits<char>;
@@ -78,3 +80,5 @@ bool readCode(std::istream& in, int& choice) {
   choice = fits ? static_cast<int>(value) : 0;
   return true;
 }
+
+}  // namespace fiveletter

@@ -9,6 +9,8 @@
 #include <istream>
 #include <string>
 
+namespace fiveletter {
+
 // Reads the next token as a guess: `guess` receives its first five bytes (all
 // of it when it is shorter) and `length` its length in bytes. Returns false,
 // changing neither and setting the stream's eofbit as >> would, when the input
@@ -21,5 +23,7 @@ bool readGuess(std::istream& in, std::string& guess, std::uint64_t& length);
 // alone and setting the stream's eofbit, when the input ends before a token
 // starts.
 bool readCode(std::istream& in, int& choice);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_GUESSLOOP_READ_TOKEN_H_

@@ -7,6 +7,8 @@
 
 #include "testing/case_name.h"
 
+namespace fiveletter {
+
 namespace {
 
 struct GuessCase {
@@ -137,3 +139,5 @@ TEST(ReadCode, EndOfInputLeavesCodeAlone) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -5,7 +5,9 @@
 #include "optimal/best_so_far.h"
 #include "optimal/node_search.h"
 
-Choice NodeSearch::best(const Node& node) {
+namespace fiveletter {
+
+ValuedGuess NodeSearch::best(const Node& node) {
   if (node.size() == 0 || node.guesses->empty()) {
     return {-1, node.size() == 0 ? 0 : lostValue(node.size(), node.turnsLeft)};
   }
@@ -23,7 +25,7 @@ Choice NodeSearch::best(const Node& node) {
     return {lowest, smallValue(node)};
   }
   if (node.turnsLeft == 2) {
-    Choice best{-1, kNoBound};
+    ValuedGuess best{-1, kNoBound};
     for (const int guess : *node.guesses) {
       const Value value = twoLeftValue(node, partitioner_.shape(guess, *node.answers));
       if (value < best.value) {
@@ -35,7 +37,7 @@ Choice NodeSearch::best(const Node& node) {
   return bestOfMany(node);
 }
 
-Choice NodeSearch::bestOfMany(const Node& node) {
+ValuedGuess NodeSearch::bestOfMany(const Node& node) {
   BestSoFar so(memo_->find(memoKey(*node.answers, node.turnsLeft, *node.rule)));
   for (const auto& [least, guess] : orderedGuesses(node)) {
     // In the order of least value, then of guess number: once one cannot
@@ -48,3 +50,5 @@ Choice NodeSearch::bestOfMany(const Node& node) {
   }
   return so.best;
 }
+
+}  // namespace fiveletter

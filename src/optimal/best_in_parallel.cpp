@@ -5,6 +5,8 @@
 #include "gametree/parallel.h"
 #include "optimal/search_impl.h"
 
+namespace fiveletter {
+
 namespace {
 
 // Caps to search a node's guesses below, lowest first, when its first guess
@@ -63,7 +65,7 @@ void OptimalSearch::Impl::settleAll(const Node& node,
   });
 }
 
-Choice OptimalSearch::Impl::best(
+ValuedGuess OptimalSearch::Impl::best(
     const Node& node, const std::function<void(std::size_t, std::size_t)>& progress) {
   const std::size_t total = node.guesses->size();
   const auto report = [&](std::size_t done) {
@@ -72,7 +74,7 @@ Choice OptimalSearch::Impl::best(
     }
   };
   if (node.size() < 3 || node.turnsLeft < 3) {
-    const Choice choice = searches.front().best(node);
+    const ValuedGuess choice = searches.front().best(node);
     report(total);
     return choice;
   }
@@ -101,3 +103,5 @@ Choice OptimalSearch::Impl::best(
   settleAll(node, order, first, so, kNoBound, [&] { report(++done); });
   return so.best;
 }
+
+}  // namespace fiveletter

@@ -9,8 +9,10 @@
 #include "optimal/search_memo.h"
 #include "optimal/search_value.h"
 
+namespace fiveletter {
+
 struct BestSoFar {
-  Choice best{-1, kNoBound};
+  ValuedGuess best{-1, kNoBound};
 
   // Starts from the node's value when `known` is exact: a guess that reaches
   // it is best, the one of lowest number among those that do, and every other
@@ -41,5 +43,7 @@ struct BestSoFar {
     }
   }
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_OPTIMAL_BEST_SO_FAR_H_

@@ -7,6 +7,8 @@
 
 #include "optimal/node_search.h"
 
+namespace fiveletter {
+
 namespace {
 
 // The children of a node after one guess, each made when first asked for.
@@ -102,3 +104,5 @@ Value NodeSearch::valueOf(const Node& node, int guess, Value bound) {
   }
   return known.sum;
 }
+
+}  // namespace fiveletter

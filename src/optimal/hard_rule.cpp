@@ -5,6 +5,8 @@
 
 #include "gametree/game_set.h"
 
+namespace fiveletter {
+
 namespace {
 
 std::size_t letterIndex(char letter) {
@@ -52,3 +54,5 @@ HardBreak HardRule::check(const std::string& guess) const {
   }
   return {};
 }
+
+}  // namespace fiveletter

@@ -10,6 +10,8 @@
 
 #include "guessloop/apply_feedback.h"
 
+namespace fiveletter {
+
 // The first way a guess breaks the rule.
 struct HardBreak {
   enum class Kind { kNone, kMoved, kMissing };
@@ -36,5 +38,7 @@ struct HardRule {
     return green == other.green && least == other.least;
   }
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_OPTIMAL_HARD_RULE_H_

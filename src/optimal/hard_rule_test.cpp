@@ -8,6 +8,8 @@
 
 #include "gametree/game_set.h"
 
+namespace fiveletter {
+
 namespace {
 
 struct Played {
@@ -85,3 +87,5 @@ TEST(HardRule, EqualRulesAskTheSame) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace fiveletter {
+
 LetterCounts letterCountsOf(const std::string& guess) {
   LetterCounts counts{};
   for (const char letter : guess) {
@@ -38,3 +40,5 @@ bool HardStep::passes(const std::string& guess, const LetterCounts& counts) cons
   }
   return true;
 }
+
+}  // namespace fiveletter

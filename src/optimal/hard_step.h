@@ -10,6 +10,8 @@
 
 #include "optimal/hard_rule.h"
 
+namespace fiveletter {
+
 // A guess's copies of each letter a to z.
 using LetterCounts = std::array<std::uint8_t, 26>;
 LetterCounts letterCountsOf(const std::string& guess);
@@ -36,5 +38,7 @@ class HardStep {
   std::array<int, 26> letter_{};
   std::array<std::uint8_t, 26> least_{};
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_OPTIMAL_HARD_STEP_H_

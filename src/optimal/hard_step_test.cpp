@@ -8,6 +8,8 @@
 #include "gametree/game_set.h"
 #include "gametree/score_guess.h"
 
+namespace fiveletter {
+
 namespace {
 
 // Words of repeated letters and shared places, so that colourings add
@@ -50,3 +52,5 @@ TEST(HardStep, AllowsWhatTheTighterRuleAllowsOfTheLooserOnes) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -4,6 +4,8 @@
 
 #include "optimal/node_search.h"
 
+namespace fiveletter {
+
 bool NodeSearch::anAnswerSplitsAll(const Node& node) const {
   for (const int answer : *node.answers) {
     const int guess = context_->answerGuess[static_cast<std::size_t>(answer)];
@@ -124,3 +126,5 @@ Value NodeSearch::searchGuesses(const Node& node, Value floor, Value bound) {
   }
   return best < bound ? best : leastCut;
 }
+
+}  // namespace fiveletter

@@ -6,6 +6,8 @@
 
 #include "optimal/hard_step.h"
 
+namespace fiveletter {
+
 Value NodeSearch::smallValue(const Node& node) const {
   const int games = node.size();
   if (games == 0) {
@@ -81,3 +83,5 @@ Value NodeSearch::valueWith(const Node& node, const MemoKey& key, MemoEntry know
   memo_->store(key, {found, found < bound});
   return found;
 }
+
+}  // namespace fiveletter

@@ -16,6 +16,8 @@
 #include "optimal/search_memo.h"
 #include "optimal/search_value.h"
 
+namespace fiveletter {
+
 // A node's answers are answer numbers in ascending order, each a guess that
 // the node's rule allows; its guesses are those the rule allows, ascending.
 struct Node {
@@ -39,7 +41,7 @@ inline bool remembered(std::size_t games, int turnsLeft) {
   return games >= 3 && turnsLeft >= 2;
 }
 
-struct Choice {
+struct ValuedGuess {
   int guess = -1;
   Value value = 0;
 };
@@ -58,7 +60,7 @@ class NodeSearch {
   Value valueOf(const Node& node, int guess, Value bound);
   // The guess of least value, the one of lowest number among equals, and its
   // value; guess -1 when the node has no games or allows no guess.
-  Choice best(const Node& node);
+  ValuedGuess best(const Node& node);
   // The child of `parent` after `guess` gave the colouring of `part`, with
   // `owned` holding what it owns, already made by an earlier call if `made`.
   Node child(const Node& parent, int guess, const Part& part, ChildNode& owned,
@@ -88,11 +90,13 @@ class NodeSearch {
   // What one guess of the node tells of its value: exact when an answer
   // tells every other one apart, else a lower bound; three turns left.
   MemoEntry oneGuessBound(const Node& node);
-  Choice bestOfMany(const Node& node);
+  ValuedGuess bestOfMany(const Node& node);
 
   const SearchContext* context_;
   SearchMemo* memo_;
   Partitioner partitioner_;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_OPTIMAL_NODE_SEARCH_H_

@@ -16,6 +16,8 @@
 #include "ranking/sort_by_grade.h"
 #include "testing/test_table.h"
 
+namespace fiveletter {
+
 namespace {
 
 constexpr std::size_t kMemoBytes = std::size_t{1} << 24;
@@ -112,3 +114,5 @@ TEST(NodeSearchTest, AChildMadeAgainIsTheSameNode) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

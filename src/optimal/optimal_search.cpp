@@ -4,6 +4,8 @@
 
 #include "optimal/search_impl.h"
 
+namespace fiveletter {
+
 bool operator<(const Cost& a, const Cost& b) {
   return a.lost != b.lost ? a.lost < b.lost : a.guesses < b.guesses;
 }
@@ -20,7 +22,7 @@ OptimalSearch::~OptimalSearch() = default;
 Move OptimalSearch::best(const std::vector<int>& answers, int turnsLeft,
                          const HardRule& rule) {
   const SearchStart start = impl_->start(answers, turnsLeft, rule);
-  const Choice choice = impl_->best(start.node(), nullptr);
+  const ValuedGuess choice = impl_->best(start.node(), nullptr);
   // When no answer can be won any guess allowed is as good as another.
   const int guess =
       choice.guess < 0 && !answers.empty() ? start.anyGuess() : choice.guess;
@@ -39,7 +41,7 @@ Cost OptimalSearch::after(int guess, const std::vector<int>& answers, int turnsL
 Move OptimalSearch::bestFirst(
     const std::function<void(std::size_t, std::size_t)>& progress) {
   const SearchStart start = impl_->start(impl_->everyAnswer(), impl_->rules.turns, {});
-  const Choice choice = impl_->best(start.node(), progress);
+  const ValuedGuess choice = impl_->best(start.node(), progress);
   const int guess =
       choice.guess < 0 && start.lostAlready > 0 ? start.anyGuess() : choice.guess;
   return {guess, start.costOf(choice.value)};
@@ -58,3 +60,5 @@ Tally OptimalSearch::play(int first) {
   }
   return tally;
 }
+
+}  // namespace fiveletter

@@ -13,6 +13,8 @@
 #include "gametree/tally.h"
 #include "optimal/hard_rule.h"
 
+namespace fiveletter {
+
 // What a strategy costs over its games: the games it cannot win first, then
 // the guesses of the games it wins, counted from the guess it chooses on.
 struct Cost {
@@ -65,5 +67,7 @@ class OptimalSearch {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_OPTIMAL_OPTIMAL_SEARCH_H_

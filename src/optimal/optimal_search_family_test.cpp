@@ -22,6 +22,8 @@
 #include "testing/case_name.h"
 #include "testing/test_table.h"
 
+namespace fiveletter {
+
 namespace {
 
 // Words that differ in one letter only.
@@ -234,3 +236,5 @@ INSTANTIATE_TEST_SUITE_P(OptimalSearch, FamiliesEqualThePlainSearch,
                          testing::ValuesIn(wordLists()), CaseName());
 
 }  // namespace
+
+}  // namespace fiveletter

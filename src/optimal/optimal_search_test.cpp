@@ -15,6 +15,8 @@
 #include "testing/shipped_list.h"
 #include "testing/test_table.h"
 
+namespace fiveletter {
+
 namespace {
 
 struct ListCase {
@@ -175,3 +177,5 @@ TEST(OptimalSearch, PlaysSlateOnTheShippedList) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace fiveletter {
+
 Partitioner::Row Partitioner::rowOf(int guess) const {
   const GameSet& set = *context_->set;
   return {set.colours.data() + static_cast<std::size_t>(guess) * set.answers.size(),
@@ -64,3 +66,5 @@ std::vector<Part> Partitioner::split(int guess, const std::vector<int>& answers)
   });
   return parts;
 }
+
+}  // namespace fiveletter

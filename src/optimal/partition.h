@@ -9,6 +9,8 @@
 
 #include "optimal/search_context.h"
 
+namespace fiveletter {
+
 // Whether the guess is one of the answers, and into how many colourings the
 // other answers fall.
 struct Shape {
@@ -44,5 +46,7 @@ class Partitioner {
 
   const SearchContext* context_;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_OPTIMAL_PARTITION_H_

@@ -20,6 +20,8 @@
 #include "optimal/optimal_search.h"
 #include "words/is_guess.h"
 
+namespace fiveletter {
+
 // The best moves and costs as OptimalSearch defines them, found the long way.
 // The best move of each node is kept, under all that it depends on: the
 // answers, the turns and the rule in full.
@@ -199,5 +201,7 @@ inline void expectSecondGuesses(const Searches& s, int first) {
                    s.plain.best(part, s.turns - 1, rule));
   }
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_OPTIMAL_PLAIN_SEARCH_TESTING_H_

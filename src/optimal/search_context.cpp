@@ -4,6 +4,8 @@
 
 #include "words/is_guess.h"
 
+namespace fiveletter {
+
 SearchContext makeSearchContext(const GameSet& set, bool hard) {
   SearchContext context;
   context.set = &set;
@@ -30,3 +32,5 @@ SearchContext makeSearchContext(const GameSet& set, bool hard) {
   }
   return context;
 }
+
+}  // namespace fiveletter

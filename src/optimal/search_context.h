@@ -9,6 +9,8 @@
 #include "gametree/game_set.h"
 #include "optimal/hard_step.h"
 
+namespace fiveletter {
+
 struct SearchContext {
   const GameSet* set = nullptr;
   bool hard = false;
@@ -24,5 +26,7 @@ struct SearchContext {
 
 // The context of `set`, whose answers are all different words.
 SearchContext makeSearchContext(const GameSet& set, bool hard);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_OPTIMAL_SEARCH_CONTEXT_H_

@@ -5,6 +5,8 @@
 
 #include "gametree/parallel.h"
 
+namespace fiveletter {
+
 namespace {
 
 void addUp(Tally& into, const Tally& from) {
@@ -96,3 +98,5 @@ void OptimalSearch::Impl::playFirst(const Node& node, int first, Tally& tally) {
     tally.add(1);
   }
 }
+
+}  // namespace fiveletter

@@ -15,6 +15,8 @@
 #include "optimal/search_memo.h"
 #include "optimal/search_start.h"
 
+namespace fiveletter {
+
 struct OptimalSearch::Impl {
   // The memo's share of the memory: on the shipped list the game set and the
   // search besides take about 50 MB of the 256 it may take.
@@ -33,8 +35,8 @@ struct OptimalSearch::Impl {
   Value valueOf(const Node& node, int guess);
   // NodeSearch::best at `node`, its guesses tried on every thread;
   // `progress(done, total)` after each guess settled.
-  Choice best(const Node& node,
-              const std::function<void(std::size_t, std::size_t)>& progress);
+  ValuedGuess best(const Node& node,
+                   const std::function<void(std::size_t, std::size_t)>& progress);
   // Offers `so` each guess of `order` from `from` on, on every thread, each
   // searched below `cap` as well as below the bound `so` sets it; `settled`
   // after each one.
@@ -56,5 +58,7 @@ struct OptimalSearch::Impl {
   SearchMemo memo;
   std::vector<NodeSearch> searches;  // [worker]
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_OPTIMAL_SEARCH_IMPL_H_

@@ -1,5 +1,7 @@
 #include "optimal/search_memo.h"
 
+namespace fiveletter {
+
 namespace {
 
 std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
@@ -57,3 +59,5 @@ void SearchMemo::store(const MemoKey& key, MemoEntry entry) {
   shard.bytes += bytesOf(key);
   shard.entries.emplace(key, entry);
 }
+
+}  // namespace fiveletter

@@ -15,6 +15,8 @@
 #include "optimal/hard_rule.h"
 #include "optimal/search_value.h"
 
+namespace fiveletter {
+
 struct MemoKey {
   std::vector<int> answers;
   int turnsLeft = 0;
@@ -64,5 +66,7 @@ class SearchMemo {
   std::size_t shardBytes_;
   std::array<Shard, kShards> shards_;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_OPTIMAL_SEARCH_MEMO_H_

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace fiveletter {
+
 namespace {
 
 void expectEntry(SearchMemo& memo, const MemoKey& key, Value value, bool exact) {
@@ -61,3 +63,5 @@ TEST(SearchMemo, ForgetsWhenFullButNeverMixesUp) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

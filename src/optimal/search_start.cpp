@@ -5,12 +5,14 @@
 
 #include "words/is_guess.h"
 
+namespace fiveletter {
+
 bool SearchStart::allows(int guess) const {
   return std::binary_search(guesses.begin(), guesses.end(), guess);
 }
 
 Cost SearchStart::costOf(Value value) const {
-  Cost cost = ::costOf(value, turnsLeft);
+  Cost cost = fiveletter::costOf(value, turnsLeft);
   cost.lost += lostAlready;
   return cost;
 }
@@ -41,3 +43,5 @@ SearchStart makeStart(const SearchContext& context, const std::vector<int>& answ
   std::sort(start.answers.begin(), start.answers.end());
   return start;
 }
+
+}  // namespace fiveletter

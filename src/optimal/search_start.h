@@ -11,6 +11,8 @@
 #include "optimal/search_context.h"
 #include "optimal/search_value.h"
 
+namespace fiveletter {
+
 struct SearchStart {
   const SearchContext* context = nullptr;
   std::vector<int> answers;  // ascending, each a guess allowed
@@ -31,5 +33,7 @@ struct SearchStart {
 
 SearchStart makeStart(const SearchContext& context, const std::vector<int>& answers,
                       int turnsLeft, const HardRule& rule);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_OPTIMAL_SEARCH_START_H_

@@ -1,5 +1,7 @@
 #include "optimal/search_value.h"
 
+namespace fiveletter {
+
 Value leastValue(int games, int turnsLeft) {
   if (turnsLeft <= 0) {
     return lostValue(games, 0);
@@ -17,3 +19,5 @@ Cost costOf(Value value, int turnsLeft) {
   const Value perLost = kLostGame + turnsLeft;
   return {static_cast<int>(value / perLost), value % perLost};
 }
+
+}  // namespace fiveletter

@@ -10,6 +10,8 @@
 
 #include "optimal/optimal_search.h"
 
+namespace fiveletter {
+
 using Value = long long;
 inline constexpr Value kLostGame = Value{1} << 32;
 inline constexpr Value kNoBound = std::numeric_limits<Value>::max() / 4;
@@ -26,5 +28,7 @@ Value leastValue(int games, int turnsLeft);
 
 // The games lost and the guesses of the games won that `value` stands for.
 Cost costOf(Value value, int turnsLeft);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_OPTIMAL_SEARCH_VALUE_H_

@@ -10,14 +10,15 @@
 #include "progress/progress_line.h"
 
 int main(int argc, char** argv) {
-  ToolPlaces places;
-  places.folders = dataFoldersOf(argv[0]);
+  fiveletter::ToolPlaces places;
+  places.folders = fiveletter::dataFoldersOf(argv[0]);
   // Installed, the tool is typed by its own name; in the repository, by the
   // script that builds and runs it.
   const std::string name = std::filesystem::path(argc > 0 ? argv[0] : "").stem().string();
   if (name == "fiveletter-playthrough") {
     places.name = name;
   }
-  return playthroughMain(std::vector<std::string>(argv + 1, argv + argc), places,
-                         std::cout, std::cerr, standardErrorIsTerminal());
+  return fiveletter::playthroughMain(std::vector<std::string>(argv + 1, argv + argc),
+                                     places, std::cout, std::cerr,
+                                     fiveletter::standardErrorIsTerminal());
 }

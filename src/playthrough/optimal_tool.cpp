@@ -9,6 +9,8 @@
 #include "playthrough/print_table.h"
 #include "progress/progress_line.h"
 
+namespace fiveletter {
+
 namespace {
 
 // A word the answers hold twice, or the empty string. Each game of the search
@@ -52,3 +54,5 @@ int runOptimal(const PlaythroughRequest& request, const GameSet& set,
            search.play(first));
   return 0;
 }
+
+}  // namespace fiveletter

@@ -10,6 +10,8 @@
 #include "gametree/search_options.h"
 #include "playthrough/playthrough_arguments.h"
 
+namespace fiveletter {
+
 // Carries out a kOptimal request over `set`, whose guesses hold the request's
 // first guess, and prints its table to `out`. Returns the exit status: 0, or
 // 2 when the answers hold a word twice, which the search cannot play and
@@ -18,5 +20,7 @@
 int runOptimal(const PlaythroughRequest& request, const GameSet& set,
                const SearchOptions& options, bool progress, std::ostream& out,
                std::ostream& err);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_PLAYTHROUGH_OPTIMAL_TOOL_H_

@@ -7,6 +7,8 @@
 #include "words/five_words.h"
 #include "words/is_guess.h"
 
+namespace fiveletter {
+
 namespace {
 
 using Mode = PlaythroughRequest::Mode;
@@ -459,3 +461,5 @@ bool parseArguments(const std::vector<std::string>& args, PlaythroughRequest& re
   return checkOpenings(reading, error) && checkRankedOpening(reading, error) &&
          checkFits(reading, error) && checkColourCount(reading, error);
 }
+
+}  // namespace fiveletter

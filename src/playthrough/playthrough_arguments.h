@@ -8,6 +8,8 @@
 
 #include "guessloop/turns.h"
 
+namespace fiveletter {
+
 // The guesses a player types in order before following the assistant.
 using Opening = std::vector<std::string>;
 
@@ -34,5 +36,7 @@ const char* playthroughUsage();
 // argument returns false with `error` naming it and saying why.
 bool parseArguments(const std::vector<std::string>& args, PlaythroughRequest& request,
                     std::string& error);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_PLAYTHROUGH_PLAYTHROUGH_ARGUMENTS_H_

@@ -7,6 +7,8 @@
 
 #include "testing/case_name.h"
 
+namespace fiveletter {
+
 namespace {
 
 using Args = std::vector<std::string>;
@@ -322,3 +324,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, GoodArgumentsTest, testing::ValuesIn(kGoodCases)
                          CaseName());
 
 }  // namespace
+
+}  // namespace fiveletter

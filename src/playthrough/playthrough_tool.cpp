@@ -6,13 +6,15 @@
 #include "gametree/tree_walk.h"
 #include "guessloop/guess_loop.h"
 #include "guessloop/load_ordered.h"
-#include "playthrough/coach_tool.h"
+#include "playthrough/assisted_tool.h"
 #include "playthrough/optimal_tool.h"
 #include "playthrough/print_table.h"
-#include "progress/progress_line.h"
 #include "playthrough/read_answers.h"
+#include "progress/progress_line.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"
+
+namespace fiveletter {
 
 namespace {
 
@@ -87,8 +89,8 @@ int runPlaythrough(const PlaythroughRequest& request, const FiveWords& ordered,
   if (request.mode == Mode::kOptimal) {
     return runOptimal(request, set, options, progress, out, err);
   }
-  if (isCoachRequest(request)) {
-    return runCoach(request, set, options, progress, out, err);
+  if (isAssistedRequest(request)) {
+    return runAssisted(request, set, options, progress, out, err);
   }
   printTableHeader(out);
   if (request.mode == Mode::kRows) {
@@ -142,3 +144,5 @@ int playthroughMain(const std::vector<std::string>& args, const ToolPlaces& plac
                         request.answersPath.empty() ? nullptr : &answers,
                         SearchOptions{machineThreads()}, progress, out, err);
 }
+
+}  // namespace fiveletter

@@ -12,6 +12,8 @@
 #include "playthrough/playthrough_arguments.h"
 #include "words/five_words.h"
 
+namespace fiveletter {
+
 // Starts every message of the tool's own, so that it is told from the
 // assistant's messages about the word list.
 inline constexpr const char* kTool = "tools/playthrough: ";
@@ -44,5 +46,7 @@ struct ToolPlaces {
 // program's own main passes whether standard error is a terminal).
 int playthroughMain(const std::vector<std::string>& args, const ToolPlaces& places,
                     std::ostream& out, std::ostream& err, bool progress);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_PLAYTHROUGH_PLAYTHROUGH_TOOL_H_

@@ -13,6 +13,8 @@
 #include "testing/shipped_list.h"
 #include "testing/tiny_list.h"
 
+namespace fiveletter {
+
 namespace {
 
 using Args = std::vector<std::string>;
@@ -354,3 +356,5 @@ TEST_F(PlaythroughMainTest, OptimalRefusesAnAnswerGivenTwice) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -3,6 +3,8 @@
 #include <iomanip>
 #include <sstream>
 
+namespace fiveletter {
+
 void printTableHeader(std::ostream& out) {
   out << "| opening |";
   for (int n = 1; n <= kTurns; ++n) {
@@ -39,3 +41,5 @@ std::string joined(const std::vector<std::string>& words) {
   }
   return text;
 }
+
+}  // namespace fiveletter

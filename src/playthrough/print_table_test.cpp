@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace fiveletter {
+
 namespace {
 
 TEST(PrintTable, PrintsTheHeaderAndARowPerOpening) {
@@ -20,3 +22,5 @@ TEST(PrintTable, PrintsTheHeaderAndARowPerOpening) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -4,6 +4,8 @@
 #include "words/word_file.h"
 #include "words/word_lines.h"
 
+namespace fiveletter {
+
 AnswersStatus readAnswers(std::istream& in, std::vector<std::string>& answers,
                           std::size_t& badLine) {
   answers.clear();
@@ -37,3 +39,5 @@ AnswersStatus readAnswers(const std::string& path, std::vector<std::string>& ans
   const AnswersStatus status = readAnswers(file.stream(), answers, badLine);
   return file.failed() ? AnswersStatus::kUnreadable : status;
 }
+
+}  // namespace fiveletter

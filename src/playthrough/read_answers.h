@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace fiveletter {
+
 enum class AnswersStatus {
   kRead,        // at least one answer
   kUnreadable,  // the file did not open, or a read failed
@@ -28,5 +30,7 @@ AnswersStatus readAnswers(std::istream& in, std::vector<std::string>& answers,
 // kUnreadable.
 AnswersStatus readAnswers(const std::string& path, std::vector<std::string>& answers,
                           std::size_t& badLine);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_PLAYTHROUGH_READ_ANSWERS_H_

@@ -9,6 +9,8 @@
 #include "testing/case_name.h"
 #include "testing/failing_source.h"
 
+namespace fiveletter {
+
 namespace {
 
 struct AnswersCase {
@@ -81,3 +83,5 @@ TEST(ReadAnswers, ReadFailingPartWayIsUnreadable) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -8,6 +8,8 @@
 #include <unistd.h>
 #endif
 
+namespace fiveletter {
+
 namespace {
 
 std::string minutes(double seconds) {
@@ -64,3 +66,5 @@ void ProgressLine::update(std::size_t done, std::size_t total) {
   out_ << '\r' << text << std::string(pad, ' ') << std::flush;
   width_ = text.size();
 }
+
+}  // namespace fiveletter

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+namespace fiveletter {
+
 // Whether standard error is a terminal.
 bool standardErrorIsTerminal();
 
@@ -45,5 +47,7 @@ class ProgressLine {
   Clock::time_point last_;
   std::size_t width_ = 0;  // of the line last written
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_PROGRESS_PROGRESS_LINE_H_

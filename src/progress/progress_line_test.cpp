@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace fiveletter {
+
 namespace {
 
 TEST(ProgressText, ShareElapsedAndTimeLeft) {
@@ -61,3 +63,5 @@ TEST(ProgressLine, WritesNothingWhenNoLineWasDrawn) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -4,6 +4,8 @@
 
 #include "words/five_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 // The weight of each letter a to z, roughly how common it is in English words.
@@ -33,3 +35,5 @@ double gradeWord(const std::string& word) {
   }
   return sum / 5.0;
 }
+
+}  // namespace fiveletter

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+namespace fiveletter {
+
 namespace {
 
 TEST(GradeWord, RepeatedLettersAddAFifteenth) {
@@ -53,3 +55,5 @@ TEST(GradeWord, EachLetterHasItsOwnWeight) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

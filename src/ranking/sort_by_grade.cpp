@@ -6,6 +6,8 @@
 
 #include "ranking/grade_word.h"
 
+namespace fiveletter {
+
 namespace {
 
 // A slot's grade, with the slot number its word came from.
@@ -45,3 +47,5 @@ void sortByGrade(FiveWords& fiveWords) {
   }
   fiveWords = std::move(sorted);
 }
+
+}  // namespace fiveletter

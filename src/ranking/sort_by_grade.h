@@ -4,6 +4,8 @@
 
 #include "words/five_words.h"
 
+namespace fiveletter {
+
 // Orders all slots of the table, blank ones included, by ascending grade
 // (gradeWord; a blank slot grades 0.0), so that the first live slot always
 // holds the live word with the lowest grade. The order is exactly that of an
@@ -11,5 +13,7 @@
 // two when grade k is strictly greater: equal grades are never exchanged with
 // each other, and ties end in the order that loop leaves them.
 void sortByGrade(FiveWords& fiveWords);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_RANKING_SORT_BY_GRADE_H_

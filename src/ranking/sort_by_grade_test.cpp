@@ -11,6 +11,8 @@
 #include "testing/test_table.h"
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 using Words = std::vector<std::string>;
@@ -82,3 +84,5 @@ TEST(SortByGrade, MatchesThePlainExchangeSortOnTheShippedList) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

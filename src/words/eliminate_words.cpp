@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace fiveletter {
+
 namespace {
 
 // Whether `letter` is at a position p with startPos <= p < endPos, looking
@@ -34,3 +36,5 @@ int eliminateWords(FiveWords& fiveWords, char letter, int startPos, int endPos,
   }
   return count;
 }
+
+}  // namespace fiveletter

@@ -6,6 +6,8 @@
 
 #include "words/five_words.h"
 
+namespace fiveletter {
+
 // One letter test over positions startPos <= p < endPos. With removeIfFound
 // true a word fails it when `letter` is at one of those positions; with
 // removeIfFound false it fails when `letter` is at none of them. Letters are
@@ -26,5 +28,7 @@ bool failsTest(const std::string& word, const LetterTest& test);
 // blanked.
 int eliminateWords(FiveWords& fiveWords, char letter, int startPos, int endPos,
                    bool removeIfFound);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_WORDS_ELIMINATE_WORDS_H_

@@ -8,6 +8,8 @@
 #include "testing/case_name.h"
 #include "testing/test_table.h"
 
+namespace fiveletter {
+
 namespace {
 
 using Words = std::vector<std::string>;
@@ -112,3 +114,5 @@ TEST(EliminateWords, ReachesTheLastSlot) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+namespace fiveletter {
+
 // Number of slots in the candidate table; the word list holds this many words.
 inline constexpr std::size_t kTableSize = 2311;
 
@@ -24,5 +26,7 @@ inline std::size_t lettersIn(const std::string& word) {
 // slot, meaning the word was eliminated or the slot was never filled. Slots are
 // blanked in place, never removed or moved, once the table has been ordered.
 using FiveWords = std::array<std::string, kTableSize>;
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_WORDS_FIVE_WORDS_H_

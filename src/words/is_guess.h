@@ -4,7 +4,11 @@
 
 #include <string>
 
+namespace fiveletter {
+
 // Whether `word` is five lower-case letters a to z, a word the game takes.
 bool isGuess(const std::string& word);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_WORDS_IS_GUESS_H_

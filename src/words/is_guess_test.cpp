@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace fiveletter {
+
 namespace {
 
 TEST(IsGuess, TakesFiveLettersFromAToZOnly) {
@@ -21,3 +23,5 @@ TEST(IsGuess, TakesFiveLettersFromAToZOnly) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

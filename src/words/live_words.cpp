@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace fiveletter {
+
 namespace {
 
 bool isLive(const std::string& word) {
@@ -25,3 +27,5 @@ std::vector<std::string> liveWords(const FiveWords& fiveWords) {
   std::copy_if(fiveWords.begin(), fiveWords.end(), std::back_inserter(words), isLive);
   return words;
 }
+
+}  // namespace fiveletter

@@ -8,6 +8,8 @@
 
 #include "words/five_words.h"
 
+namespace fiveletter {
+
 // Returns how many slots of the table are live.
 int countLiveWords(const FiveWords& fiveWords);
 
@@ -17,5 +19,7 @@ std::size_t firstLiveSlot(const FiveWords& fiveWords);
 
 // Returns the words of the live slots, in slot order.
 std::vector<std::string> liveWords(const FiveWords& fiveWords);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_WORDS_LIVE_WORDS_H_

@@ -4,6 +4,8 @@
 
 #include "testing/test_table.h"
 
+namespace fiveletter {
+
 namespace {
 
 TEST(LiveWords, CountFirstAndWordsSkipBlankSlots) {
@@ -29,3 +31,5 @@ TEST(LiveWords, LastSlotAloneIsFound) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

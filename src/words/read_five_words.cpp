@@ -6,6 +6,8 @@
 #include "words/word_file.h"
 #include "words/word_lines.h"
 
+namespace fiveletter {
+
 WordListStatus readFiveWords(FiveWords& fiveWords, std::istream& newfile) {
   WordLines lines(newfile);
   std::unordered_set<std::string> seen;
@@ -34,3 +36,5 @@ WordListStatus readFiveWords(FiveWords& fiveWords, const char* path) {
   const WordListStatus status = readFiveWords(fiveWords, file.stream());
   return file.failed() ? WordListStatus::kUnreadable : status;
 }
+
+}  // namespace fiveletter

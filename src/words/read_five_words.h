@@ -6,6 +6,8 @@
 
 #include "words/five_words.h"
 
+namespace fiveletter {
+
 // The name of the word-list file, looked up in the current folder only.
 inline constexpr const char* kWordListName = "fivewords.txt";
 
@@ -34,5 +36,7 @@ enum class WordListStatus {
 // folder, an I/O error), is kUnreadable, whatever the standard library does
 // with its stream flags.
 [[nodiscard]] WordListStatus readFiveWords(FiveWords& fiveWords, const char* path);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_WORDS_READ_FIVE_WORDS_H_

@@ -13,6 +13,8 @@
 #include "testing/scratch_folder.h"
 #include "words/word_lines.h"
 
+namespace fiveletter {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -232,3 +234,5 @@ TEST(ReadFiveWords, StreamThatGoesBadIsUnreadable) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

@@ -1,5 +1,7 @@
 #include "words/word_file.h"
 
+namespace fiveletter {
+
 WordFile::WordFile(const char* path)
     : file_(std::fopen(path, "rb")), buffer_(file_.get()), stream_(&buffer_) {}
 
@@ -8,3 +10,5 @@ WordFile::Buffer::int_type WordFile::Buffer::underflow() {
   setg(bytes_.data(), bytes_.data(), bytes_.data() + got);
   return got == 0 ? traits_type::eof() : traits_type::to_int_type(bytes_[0]);
 }
+
+}  // namespace fiveletter

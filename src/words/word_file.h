@@ -8,6 +8,8 @@
 #include <memory>
 #include <streambuf>
 
+namespace fiveletter {
+
 // A file opened for reading in binary mode, closed with the object. A Windows
 // C library in text mode would end the file at a stray 0x1A byte and drop the
 // CRs that Linux keeps; CRs are blanks to WordLines either way.
@@ -46,5 +48,7 @@ class WordFile {
   Buffer buffer_;
   std::istream stream_;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_WORDS_WORD_FILE_H_

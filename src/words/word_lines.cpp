@@ -5,6 +5,8 @@
 #include <streambuf>
 #include <utility>
 
+namespace fiveletter {
+
 namespace {
 
 using Traits = std::istream::traits_type;
@@ -119,3 +121,5 @@ bool WordLines::textFollows() {
   }
   return false;
 }
+
+}  // namespace fiveletter

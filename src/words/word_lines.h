@@ -8,6 +8,8 @@
 #include <istream>
 #include <string>
 
+namespace fiveletter {
+
 // The longest word kept whole. A longer line's text keeps its first
 // kMaxWordBytes bytes, followed by kCutMark to show it was cut: it is no
 // five-letter word either way, and a line of any length costs no more memory.
@@ -33,5 +35,7 @@ class WordLines {
   std::istream& in_;
   bool atStart_ = true;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_WORDS_WORD_LINES_H_

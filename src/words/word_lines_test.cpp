@@ -9,6 +9,8 @@
 
 #include "testing/case_name.h"
 
+namespace fiveletter {
+
 namespace {
 
 using Words = std::vector<std::string>;
@@ -108,3 +110,5 @@ TEST(WordLines, BlanksAndLineFeedsAreNoText) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter

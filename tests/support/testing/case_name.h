@@ -6,11 +6,15 @@
 
 #include <string>
 
+namespace fiveletter {
+
 struct CaseName {
   template <class Case>
   std::string operator()(const testing::TestParamInfo<Case>& test) const {
     return test.param.name;
   }
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_TESTING_CASE_NAME_H_

@@ -8,6 +8,8 @@
 #include "ranking/sort_by_grade.h"
 #include "testing/test_table.h"
 
+namespace fiveletter {
+
 inline FiveWords clusteredList() {
   FiveWords table = tableOf({
       "right", "night", "might", "fight", "light", "eight", "tight", "sight", "found",
@@ -22,5 +24,7 @@ inline FiveWords clusteredList() {
   sortByGrade(table);
   return table;
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_TESTING_CLUSTERED_LIST_H_

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace fiveletter {
+
 // Whether `text` ends with `tail`.
 inline bool endsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
@@ -14,5 +16,7 @@ inline bool endsWith(const std::string& text, const std::string& tail) {
 inline bool startsWith(const std::string& text, const std::string& start) {
   return text.compare(0, start.size(), start) == 0;
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_TESTING_ENDS_WITH_H_

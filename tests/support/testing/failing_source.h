@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+namespace fiveletter {
+
 // Gives the bytes of `good`, then fails the next read. The stream reading
 // from it sets badbit, as on a failed read.
 class FailingSource : public std::streambuf {
@@ -27,5 +29,7 @@ class FailingSource : public std::streambuf {
   std::string good_;
   bool given_ = false;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_TESTING_FAILING_SOURCE_H_

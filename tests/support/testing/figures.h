@@ -6,6 +6,8 @@
 
 #include "gametree/tally.h"
 
+namespace fiveletter {
+
 // Games won in 1 to 6 guesses, games lost, and the guesses of the games won.
 inline std::string figures(const Tally& tally) {
   std::string text;
@@ -14,5 +16,7 @@ inline std::string figures(const Tally& tally) {
   }
   return text + std::to_string(tally.lost) + " " + std::to_string(tally.guesses);
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_TESTING_FIGURES_H_

@@ -10,6 +10,8 @@
 #include "testing/typed_line.h"
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 namespace {
 
 bool holdsWord(const FiveWords& table, const std::string& word) {
@@ -93,3 +95,5 @@ int guessesToWin(const GameResult& game, const std::string& answer) {
   const bool known = game.announced == answer && typedGuesses < kTurns;
   return known ? typedGuesses + 1 : 0;
 }
+
+}  // namespace fiveletter

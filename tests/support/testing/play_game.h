@@ -9,6 +9,8 @@
 
 #include "words/five_words.h"
 
+namespace fiveletter {
+
 struct GameResult {
   std::vector<std::string> guesses;  // every guess typed, in order
   std::string announced;             // the word announced as the answer, if any;
@@ -28,5 +30,7 @@ GameResult playGame(const FiveWords& ordered, const std::string& answer,
 // announces the answer after guess n, and guess n was not it, the player's
 // next guess wins, in n + 1. A game not won within kTurns guesses is lost.
 int guessesToWin(const GameResult& game, const std::string& answer);
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_TESTING_PLAY_GAME_H_

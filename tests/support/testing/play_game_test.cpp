@@ -10,6 +10,8 @@
 #include "gametree/tree_walk.h"
 #include "testing/tiny_list.h"
 
+namespace fiveletter {
+
 namespace {
 
 struct HandCase {
@@ -85,3 +87,5 @@ TEST_P(HandCountedTest, GameThroughTheGuessLoopAndTheTreeCountAsTheGame) {
 INSTANTIATE_TEST_SUITE_P(TinyList, HandCountedTest, testing::ValuesIn(kHandCases));
 
 }  // namespace
+
+}  // namespace fiveletter

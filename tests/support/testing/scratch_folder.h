@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+namespace fiveletter {
+
 // A new folder in the temporary folder, removed with everything in it at the
 // end of the object's life.
 class ScratchFolder {
@@ -35,5 +37,7 @@ class ScratchFolder {
  private:
   std::filesystem::path path_;
 };
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_TESTING_SCRATCH_FOLDER_H_

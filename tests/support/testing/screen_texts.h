@@ -8,6 +8,8 @@
 
 #include "words/five_words.h"
 
+namespace fiveletter {
+
 // The five questions of a turn, one a letter.
 inline std::string letterPrompts() {
   std::string text;
@@ -21,5 +23,7 @@ inline std::string letterPrompts() {
 inline const std::string kNoWordsLeft =
     "No words left! Check the colours you entered; the answer may not be in "
     "fivewords.txt\n";
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_TESTING_SCREEN_TEXTS_H_

@@ -14,6 +14,8 @@
 #include "words/live_words.h"
 #include "words/read_five_words.h"
 
+namespace fiveletter {
+
 // Loads the list, in file order or ordered as at start-up. A list that does
 // not load whole, a word a slot, stops the program at once: every figure
 // taken from it would be wrong.
@@ -48,5 +50,7 @@ inline std::string shippedText() {
   return std::string(std::istreambuf_iterator<char>(file),
                      std::istreambuf_iterator<char>());
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_TESTING_SHIPPED_LIST_H_

@@ -9,6 +9,8 @@
 #include "words/five_words.h"
 #include "words/live_words.h"
 
+namespace fiveletter {
+
 // A table whose first slots hold `words` in order (an empty string is a blank
 // slot); the rest are blank.
 inline FiveWords tableOf(const std::vector<std::string>& words) {
@@ -18,5 +20,7 @@ inline FiveWords tableOf(const std::vector<std::string>& words) {
   }
   return table;
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_TESTING_TEST_TABLE_H_

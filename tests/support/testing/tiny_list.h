@@ -6,6 +6,8 @@
 #include "ranking/sort_by_grade.h"
 #include "testing/test_table.h"
 
+namespace fiveletter {
+
 // Seven words that differ only in their first letter, and crane. Ordered by
 // grade they are tight (its second t adds a fifteenth), wight, fight, bight,
 // might, light, sight (the lighter the first letter, the lower), then crane.
@@ -15,5 +17,7 @@ inline FiveWords tinyList() {
   sortByGrade(table);
   return table;
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_TESTING_TINY_LIST_H_

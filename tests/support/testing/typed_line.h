@@ -7,6 +7,8 @@
 
 #include "guessloop/apply_feedback.h"
 
+namespace fiveletter {
+
 // The guess, then its five colour codes, on one line: "crane 3 2 3 3 1\n".
 inline std::string typedLine(const std::string& guess, const TurnCodes& codes) {
   std::string line = guess;
@@ -15,5 +17,7 @@ inline std::string typedLine(const std::string& guess, const TurnCodes& codes) {
   }
   return line + "\n";
 }
+
+}  // namespace fiveletter
 
 #endif  // FIVELETTER_TESTING_TYPED_LINE_H_

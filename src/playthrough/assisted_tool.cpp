@@ -1,4 +1,4 @@
-#include "playthrough/coach_tool.h"
+#include "playthrough/assisted_tool.h"
 
 #include <string>
 #include <vector>
@@ -10,6 +10,8 @@
 #include "playthrough/playthrough_tool.h"
 #include "playthrough/print_table.h"
 #include "progress/progress_line.h"
+
+namespace fiveletter {
 
 namespace {
 
@@ -88,7 +90,7 @@ int printCoach(const PlaythroughRequest& request, const GameSet& set,
   }
   GuessRanker ranker(set, options);
   printTableHeader(out);
-  for (const Choice& choice : ranker.rank(games, request.count)) {
+  for (const RankedGuess& choice : ranker.rank(games, request.count)) {
     printRow(out, joined(opening) + "," + word(set, choice.guess), choice.tally);
   }
   return 0;
@@ -96,14 +98,14 @@ int printCoach(const PlaythroughRequest& request, const GameSet& set,
 
 }  // namespace
 
-bool isCoachRequest(const PlaythroughRequest& request) {
+bool isAssistedRequest(const PlaythroughRequest& request) {
   return request.mode == Mode::kBook || request.mode == Mode::kBooks ||
          request.mode == Mode::kCoached || !request.colours.empty();
 }
 
-int runCoach(const PlaythroughRequest& request, const GameSet& set,
-             const SearchOptions& options, bool progress, std::ostream& out,
-             std::ostream& err) {
+int runAssisted(const PlaythroughRequest& request, const GameSet& set,
+                const SearchOptions& options, bool progress, std::ostream& out,
+                std::ostream& err) {
   switch (request.mode) {
     case Mode::kBook:
       printBook(set, makeBook(set, set.guessId(request.first), options), out);
@@ -118,3 +120,5 @@ int runCoach(const PlaythroughRequest& request, const GameSet& set,
       return printCoach(request, set, options, out, err);
   }
 }
+
+}  // namespace fiveletter

@@ -1,6 +1,6 @@
 // The tool's book and coach: their tables on the tiny list, colours no answer
 // gives, and the committed book against the tool's own output.
-#include "playthrough/coach_tool.h"
+#include "playthrough/assisted_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include "testing/clustered_list.h"
 #include "testing/shipped_list.h"
 #include "testing/tiny_list.h"
+
+namespace fiveletter {
 
 namespace {
 
@@ -46,7 +48,7 @@ std::string tinyOut(const Args& args, const std::vector<std::string>* answers = 
   return ran.out;
 }
 
-TEST(CoachTool, BookRowsThenTheBooksRow) {
+TEST(AssistedTool, BookRowsThenTheBooksRow) {
   // See book_test.cpp: tight is crane's best second guess and the
   // assistant's own suggestion; tight's six open games all colour it 31111.
   EXPECT_EQ(tinyOut({"--book", "crane"}),
@@ -68,7 +70,7 @@ TEST(CoachTool, BookRowsThenTheBooksRow) {
                 "| crane + book | 0 | 1 | 0 | 0 | 0 | 0 | 1 | 2.00 |\n");
 }
 
-TEST(CoachTool, BestBooksAndTheCoachedPlayer) {
+TEST(AssistedTool, BestBooksAndTheCoachedPlayer) {
   // Every -ight book is tight's with another first guess: six won in 2 to 6
   // after it, one lost; they tie, in byte order. crane's loses two.
   const std::string ight = " + book | 1 | 2 | 1 | 1 | 1 | 1 | 1 | 3.29 |\n";
@@ -93,7 +95,7 @@ TEST(CoachTool, BestBooksAndTheCoachedPlayer) {
                 "| crane,tight + coached | 1 | 1 | 1 | 1 | 1 | 1 | 2 | 3.50 |\n");
 }
 
-TEST(CoachTool, CoachRanksTheNextGuessForTheColoursSeen) {
+TEST(AssistedTool, CoachRanksTheNextGuessForTheColoursSeen) {
   // See rank_guesses_test.cpp: the six -ight words left tie, wight, the
   // assistant's suggestion, first.
   EXPECT_EQ(tinyOut({"--rank", "3", "crane,tight", "--colours", "33333,31111"}),
@@ -109,7 +111,7 @@ TEST(CoachTool, CoachRanksTheNextGuessForTheColoursSeen) {
       std::string(kHeader) + "| crane,light | 0 | 1 | 0 | 0 | 0 | 0 | 0 | 2.00 |\n");
 }
 
-TEST(CoachTool, ColoursNoAnswerGivesOrAGameWon) {
+TEST(AssistedTool, ColoursNoAnswerGivesOrAGameWon) {
   const std::vector<std::string> crane = {"crane"};
   const struct {
     Args args;
@@ -148,7 +150,7 @@ std::string firstGuessOf(const std::string& book) {
   return book.substr(row, book.find(' ', row) - row);
 }
 
-TEST(CoachTool, TheCommittedBookIsTheToolsOutput) {
+TEST(AssistedTool, TheCommittedBookIsTheToolsOutput) {
   std::ifstream file(FIVELETTER_BOOK_FILE, std::ios::binary);
   ASSERT_TRUE(file) << FIVELETTER_BOOK_FILE;
   std::ostringstream committed;
@@ -159,3 +161,5 @@ TEST(CoachTool, TheCommittedBookIsTheToolsOutput) {
 }
 
 }  // namespace
+
+}  // namespace fiveletter
