@@ -164,13 +164,13 @@ TEST_F(ClusteredRankTest, PrunedAndUnprunedEqualEveryWordPlayedToTheEnd) {
   EXPECT_EQ(unpruned.cut.load(), 0u);
 }
 
-TEST(GuessRanker, PruningCutsExactlyAsManyOnOneThread) {
+TEST(GuessRanker, PruningPlaysNoMoreWordsThanTodayOnOneThread) {
   // One thread tries the words in a fixed order: the suggestion first, then
-  // in a branch of at most 64 games its answers, which most often hold the
-  // best guess and so tighten the limit early, then the rest. What is cut
-  // is then fixed too, for a branch of exactly 64 games as for one of 68,
-  // whose answers are not tried first: trying them first or not changes
-  // these counts, though not the ranking.
+  // in a branch of at most 64 games its answers, then the rest. Of the 68
+  // list words it plays at most 17 to the end for a branch of exactly 64
+  // games, and at most 10 for one of 68, whose answers are not tried first.
+  // A looser limit plays more; another order may play fewer, with the same
+  // ranking.
   const FiveWords list = clusteredList();
   std::vector<std::string> all;
   for (const std::string& word : list) {
@@ -180,8 +180,8 @@ TEST(GuessRanker, PruningCutsExactlyAsManyOnOneThread) {
   }
   const struct {
     std::size_t games;
-    std::size_t cut;
-  } cases[] = {{64, 51}, {68, 58}};
+    std::size_t played;  // at most
+  } cases[] = {{64, 17}, {68, 10}};
   for (const auto& c : cases) {
     const std::vector<std::string> answers(all.begin(),
                                            all.begin() + static_cast<long>(c.games));
@@ -193,7 +193,7 @@ TEST(GuessRanker, PruningCutsExactlyAsManyOnOneThread) {
     const std::vector<RankedGuess> played = oneByOne(set, games);
     EXPECT_EQ(lines(set, ranker.rank(games, 3)),
               lines(set, std::vector<RankedGuess>(played.begin(), played.begin() + 3)));
-    EXPECT_EQ(counts.cut.load(), c.cut) << c.games << " games";
+    EXPECT_LE(counts.played.load(), c.played) << c.games << " games";
     EXPECT_EQ(counts.played + counts.cut, set.words.size()) << c.games << " games";
   }
 }

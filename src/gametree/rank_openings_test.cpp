@@ -175,9 +175,9 @@ TEST_F(SearchTest, NextGuessesInTheOrderOfPlayingEachToTheEnd) {
 }
 
 // Pruning must cut: switched off or loosened, every search above still
-// gives the right order, only slower. On one thread the search is the same
-// every run: it plays 34 of the 2209 pairs to the end and cuts the rest; with
-// the limit one game looser it would play 86.
+// gives the right order, only slower. On one thread it plays 34 of the 2209
+// pairs to the end today and cuts the rest; with the limit one game looser
+// it would play 86.
 TEST_F(SearchTest, PruningCutsAtLeast97InEvery100Pairs) {
   SearchCounts pruned, unpruned;
   rankPairs(*set_, 10, {1, true, &pruned});
@@ -187,19 +187,21 @@ TEST_F(SearchTest, PruningCutsAtLeast97InEvery100Pairs) {
       << pruned.cut << " cut, " << pruned.played << " played";
 }
 
-// On one thread the search is the same every run, so its counts are pinned: any looser
-// limit, one lowered later, or one that cuts by games lost alone and not then by
-// guesses, plays more openings to the end. With pruning off it cuts none. A second
+// On one thread the search is the same every run, so it may play no more
+// openings to the end than it does today: any looser limit, one lowered
+// later, or one that cuts by games lost alone and not then by guesses, plays
+// more (an order that finds the best sooner may play fewer). Pruned or not,
+// every opening is played or cut once; unpruned, none is cut. A second
 // search adds its counts to those of the first.
-TEST_F(SearchTest, PruningCutsExactlyAsManyOnOneThread) {
+TEST_F(SearchTest, PruningPlaysNoMoreThanTodayOnOneThread) {
   const struct {
     bool pairs;
-    std::vector<int> opening;  // before the next guess, when not pairs
-    std::size_t count, played, cut;
-  } cases[] = {{true, {}, 5, 20, 2189},
-               {true, {}, 10, 34, 2175},
-               {false, {}, 10, 13, 34},
-               {false, {kOpening}, 12, 18, 29}};
+    std::vector<int> opening;   // before the next guess, when not pairs
+    std::size_t count, played;  // played: at most
+  } cases[] = {{true, {}, 5, 20},
+               {true, {}, 10, 34},
+               {false, {}, 10, 13},
+               {false, {kOpening}, 12, 18}};
   for (const auto& c : cases) {
     const auto search = [&](bool prune, SearchCounts& counts) {
       if (c.pairs) {
@@ -212,11 +214,13 @@ TEST_F(SearchTest, PruningCutsExactlyAsManyOnOneThread) {
     search(true, pruned);
     search(false, unpruned);
     EXPECT_EQ(unpruned.cut, 0u);
-    EXPECT_EQ(pruned.played, c.played) << c.count << " best, pairs " << c.pairs;
-    EXPECT_EQ(pruned.cut, c.cut) << c.count << " best, pairs " << c.pairs;
+    EXPECT_LE(pruned.played.load(), c.played) << c.count << " best, pairs " << c.pairs;
+    EXPECT_EQ(pruned.played + pruned.cut, unpruned.played.load())
+        << c.count << " best, pairs " << c.pairs;
+    const std::size_t played = pruned.played, cut = pruned.cut;
     search(true, pruned);
-    EXPECT_EQ(pruned.played, 2 * c.played) << c.count << " best twice, pairs " << c.pairs;
-    EXPECT_EQ(pruned.cut, 2 * c.cut) << c.count << " best twice, pairs " << c.pairs;
+    EXPECT_EQ(pruned.played, 2 * played) << c.count << " best twice, pairs " << c.pairs;
+    EXPECT_EQ(pruned.cut, 2 * cut) << c.count << " best twice, pairs " << c.pairs;
   }
 }
 
