@@ -162,16 +162,18 @@ TEST(Books, TiesAtTheCutWithAGameNoGuessWins) {
   expectEveryBookPlayedToTheEnd(set, cases, books);
 }
 
-TEST(Books, PruningCutsExactlyAsManyOnOneThread) {
+TEST(Books, PruningPlaysNoMoreThanTodayOnOneThread) {
   // One thread tries the first guesses in a fixed order, so what pruning cuts
-  // is fixed too: a looser bound on the guesses a book has left, or a
-  // limit lowered late, changes these counts, though not the books.
+  // is fixed too: today it plays 8 of the 68 books and 1273 of the second
+  // guesses inside them to the end. A looser bound on the guesses a book has
+  // left, or a limit lowered late, plays more; an order that finds the best
+  // sooner may play fewer, with the same books.
   const GameSet set = makeGameSet(clusteredList(), nullptr, {}, 2);
   SearchCounts guesses, books;
   rankBooks(set, 4, {1, true, &guesses, &books});
-  EXPECT_EQ(books.cut.load(), 60u);
+  EXPECT_LE(books.played.load(), 8u);
   EXPECT_EQ(books.played + books.cut, set.words.size());
-  EXPECT_EQ(guesses.cut.load(), 16067u);
+  EXPECT_LE(guesses.played.load(), 1273u);
 }
 
 TEST(Book, CutsAsManyOnAnyThreads) {
