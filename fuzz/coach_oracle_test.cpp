@@ -102,10 +102,6 @@ struct ScreenCase {
   Faults faults;                     // what the oracle must report
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class CoachOracleTest : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(CoachOracleTest, ReportsExactlyTheFaultsOfTheScreens) {

@@ -75,11 +75,6 @@ struct ScreenCase {
   Faults faults;                     // what the oracle must report
 };
 
-// Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const ScreenCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class OracleTest : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(OracleTest, ReportsExactlyTheFaultsOfTheScreens) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assisted/games_after.h"
+#include "testing/case_name.h"
 #include "testing/clustered_list.h"
 #include "testing/figures.h"
 #include "testing/play_game.h"
@@ -196,7 +197,7 @@ TEST(Book, CutsAsManyOnAnyThreads) {
 // The shipped list's book for several first guesses, against every game
 // played through the guess loop with the book's second guess typed.
 struct ShippedCase {
-  const char* first;
+  const char* name;      // the first guess
   const char* expected;  // figures(), written down from an earlier run
 };
 
@@ -213,7 +214,7 @@ const GameSet* ShippedBookTest::set_;
 
 TEST_P(ShippedBookTest, RowEqualsEveryGameThroughTheGuessLoop) {
   const GameSet& set = *set_;
-  const int first = set.guessId(GetParam().first);
+  const int first = set.guessId(GetParam().name);
   const Book book = makeBook(set, first, {4, true});
   std::vector<int> second(256, -1);
   for (const BookRow& row : book.rows) {
@@ -221,7 +222,7 @@ TEST_P(ShippedBookTest, RowEqualsEveryGameThroughTheGuessLoop) {
   }
   Tally games;
   for (std::size_t answer = 0; answer < set.answers.size(); ++answer) {
-    std::vector<std::string> opening = {GetParam().first};
+    std::vector<std::string> opening = {GetParam().name};
     const int looked = second[set.colouring(first, answer)];
     if (looked >= 0) {
       opening.push_back(set.guesses[static_cast<std::size_t>(looked)]);
@@ -240,9 +241,7 @@ const ShippedCase kShippedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, ShippedBookTest, testing::ValuesIn(kShippedCases),
-                         [](const testing::TestParamInfo<ShippedCase>& test) {
-                           return std::string(test.param.first);
-                         });
+                         CaseName());
 
 }  // namespace
 

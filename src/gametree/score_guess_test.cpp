@@ -22,10 +22,6 @@ struct ScoreCase {
   TurnCodes codes;
 };
 
-void PrintTo(const ScoreCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class ScoreGuessTest : public testing::TestWithParam<ScoreCase> {};
 
 TEST_P(ScoreGuessTest, ColoursAsTheGameDoes) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ranking/sort_by_grade.h"
+#include "testing/case_name.h"
 #include "testing/play_game.h"
 #include "testing/shipped_list.h"
 #include "testing/test_table.h"
@@ -32,10 +33,6 @@ struct OpeningCase {
   std::vector<std::string> opening;
   Tally expected;  // written down from an earlier run, not computed here
 };
-
-void PrintTo(const OpeningCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class TreeWalkTest : public testing::TestWithParam<OpeningCase> {
  protected:
@@ -120,9 +117,7 @@ const OpeningCase kOpenings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedList, TreeWalkTest, testing::ValuesIn(kOpenings),
-                         [](const testing::TestParamInfo<OpeningCase>& test) {
-                           return std::string(test.param.name);
-                         });
+                         CaseName());
 
 // Lists of the first `size` words of the shipped list, in file order, of one
 // word less than, exactly and one word more than one and two 64-word blocks:

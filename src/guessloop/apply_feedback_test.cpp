@@ -24,11 +24,6 @@ struct FeedbackCase {
   Words left;
 };
 
-// Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const FeedbackCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class ApplyFeedbackTest : public testing::TestWithParam<FeedbackCase> {};
 
 TEST_P(ApplyFeedbackTest, LeavesWordsThatFitTheColours) {

@@ -19,11 +19,6 @@ struct SessionCase {
   std::string output;
 };
 
-// Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const SessionCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 const std::string kLowerCase = "Type guesses in lower case, letters a to z only\n";
 const std::string kList = "fuzzy\njazzy\ncrane\nslate\n";
 const std::string kTurn = kGuessPrompt + letterPrompts();

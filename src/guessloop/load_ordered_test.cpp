@@ -19,11 +19,6 @@ struct LoadCase {
   WordListStatus status;
 };
 
-// Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const LoadCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class LoadOrderedTest : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadOrderedTest, OrdersEveryListThatCouldBeRead) {

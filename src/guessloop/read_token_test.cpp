@@ -18,11 +18,6 @@ struct GuessCase {
   std::uint64_t length;
 };
 
-// Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const GuessCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class ReadGuessTest : public testing::TestWithParam<GuessCase> {};
 
 TEST_P(ReadGuessTest, KeepsFirstFiveBytesAndCountsAll) {
@@ -84,11 +79,6 @@ struct CodeCase {
   std::string input;
   int code;
 };
-
-// Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const CodeCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class ReadCodeTest : public testing::TestWithParam<CodeCase> {};
 

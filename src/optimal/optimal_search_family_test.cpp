@@ -66,10 +66,6 @@ struct WordList {
   std::vector<std::string> extraGuesses;  // guesses only
 };
 
-void PrintTo(const WordList& list, std::ostream* out) {
-  *out << list.name;
-}
-
 // Draws from std::mt19937's own output, which the standard fixes, so that
 // every standard library draws the same lists: its distributions and
 // std::shuffle are its own.

@@ -20,10 +20,6 @@ struct BadCase {
   std::string error;
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class BadArgumentsTest : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadArgumentsTest, NameTheArgumentAndWhy) {
@@ -189,10 +185,6 @@ struct GoodCase {
   Args args;
   PlaythroughRequest request;  // what they read as
 };
-
-void PrintTo(const GoodCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 // A request of `mode`, with the fields `set` sets; the rest as they start.
 PlaythroughRequest requestOf(Mode mode, void (*set)(PlaythroughRequest&) = nullptr) {

@@ -21,10 +21,6 @@ struct AnswersCase {
   std::size_t badLine;               // kBadLine
 };
 
-void PrintTo(const AnswersCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class ReadAnswersTest : public testing::TestWithParam<AnswersCase> {};
 
 TEST_P(ReadAnswersTest, ReadsEveryLineAsAGame) {

@@ -24,11 +24,6 @@ struct EliminateCase {
   Words left;
 };
 
-// Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const EliminateCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class EliminateWordsTest : public testing::TestWithParam<EliminateCase> {};
 
 TEST_P(EliminateWordsTest, BlanksFailingWordsAndCountsThem) {

@@ -39,11 +39,6 @@ struct ReadCase {
   std::vector<std::pair<std::size_t, std::string>> slots;  // slot, expected word
 };
 
-// Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const ReadCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 void expectSlots(const FiveWords& table, const ReadCase& c) {
   for (const auto& [slot, word] : c.slots) {
     EXPECT_EQ(table[slot], word) << "slot " << slot;

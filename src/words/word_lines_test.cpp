@@ -21,11 +21,6 @@ struct LinesCase {
   Words words;
 };
 
-// Names the case in failure messages instead of dumping its bytes.
-void PrintTo(const LinesCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 Words readAll(const std::string& input) {
   std::istringstream in(input);
   WordLines lines(in);
