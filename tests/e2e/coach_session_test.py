@@ -19,9 +19,10 @@ import subprocess
 import sys
 import tempfile
 
-PROMPT = "Guess and colours: "
-GREETING = ("Type each guess and its colours, like slate 33213 "
-            "(1 green, 2 yellow, 3 grey), or help.\n")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sessions import (BAD_COLOURS, FIXTURE, FOLDER, GREETING, MISSING, NO_SLATE,  # noqa: E402
+                      PROMPT, SLATE, START, UNKNOWN, best, first, fit, place)
+
 HARD = "Hard mode: every guess keeps the letters found so far.\n"
 WITHIN_5 = "Every game to be won within 5 guesses.\n"
 HELP = ("After each guess, type it and the colours the game gave its letters:\n"
@@ -31,8 +32,6 @@ HELP = ("After each guess, type it and the colours the game gave its letters:\n"
         "  3 grey: not in the word (or no more copies of it)\n"
         "Commands: undo takes back the last guess, help shows this, quit ends.\n")
 BAD_GUESS = "A guess needs five letters a to z.\n"
-BAD_COLOURS = "The colours need five digits 1 to 3, like slate 33213.\n"
-UNKNOWN = "Type a guess and its colours, like slate 33213, or help.\n"
 NO_WORD = ("No word gives those colours after your guesses: check for a typing slip, "
            "or undo an earlier one.\n")
 NO_WORD_FIRST = "No word gives those colours: check for a typing slip.\n"
@@ -56,41 +55,14 @@ UNDO_SLIP = " If a colouring before was a slip, undo takes it back.\n"
 AGAIN = "qqqqq again tells nothing new; undo takes it back.\n"
 
 
-def wins(games, mean, left=True):
-    what = "all %d games%s" % (games, " left" if left else "")
-    return "It wins %s, %s guesses on average.\n" % (what, mean)
-
-
-def first(word, games, mean):
-    return "Best first guess: %s\n%s" % (word, wins(games, mean, left=False))
-
-
-def best(word, games, mean):
-    return "Best next guess: %s\n%s" % (word, wins(games, mean))
-
-
-def fit(count, words=None):
-    return "%d words fit%s.\n" % (count, ": " + ", ".join(words) if words else "")
-
-
 def answer(word, guesses):
     return "The answer is %s\nType it in to win in %d guesses.\n" % (word, guesses)
 
 
-SLATE = first("slate", 2311, "3.44")
-START = GREETING + SLATE + PROMPT
 NEW_GAME = "\nNew game.\n" + SLATE + PROMPT
-# slate 33333: none of s, l, a, t, e.
-NO_SLATE = fit(237) + best("grind", 237, "3.84")
-
-# Fifteen words in ascending grade order, with no two graded alike, so the
-# start-up ordering keeps file order; the coach searches its first guess.
-FIXTURE = "".join(w + "\n" for w in (
-    "fuzzy jazzy civic cynic cocoa melee comic eerie "
-    "river steel tepid coast slate ocean crane").split())
+# On the fixture the coach searches its first guess.
 FIXTURE_START = GREETING + first("crane", 15, "2.07") + PROMPT
 
-MISSING, FOLDER = object(), object()
 # A pool file of no words: found, so nothing is said of it, and no pool word
 # is an answer.
 NO_POOL_WORDS = ""
@@ -233,14 +205,6 @@ CASES = [
     ("--within needs a limit of 1 to 6", ["--within", "7"], None, NO_POOL_WORDS, "", "",
      "fiveletter-coach: --within: N is a number from 1 to 6\n" + TRY_HELP, 2),
 ]
-
-
-def place(path, content):
-    if content is FOLDER:
-        os.mkdir(path)
-    elif content is not MISSING:
-        with open(path, "wb") as f:
-            f.write(content.encode("latin-1"))
 
 
 def run(command, words, pool, typed):

@@ -17,16 +17,9 @@ import subprocess
 import sys
 import tempfile
 
-GUESS = "Enter your guess: "
-LENGTH = "Error guess length! Words can only be five letters long\n"
-CLOSING = "Enter any number to continue: "
-
-
-def letter(j):
-    return "Was letter %d green(1), yellow(2), or grey(3)? " % j
-
-
-ASK = GUESS + "".join(letter(j) for j in range(1, 6))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sessions import (ASK, CLOSING, FIXTURE, FOLDER, GUESS, LENGTH, MISSING,  # noqa: E402
+                      distinct_words, letter, place)
 
 
 def answer(word):
@@ -36,27 +29,6 @@ def answer(word):
 def suggest(word, remaining):
     return "%s\n\n%d\n\n" % (word, remaining)
 
-
-# Fifteen words in ascending grade order, with no two graded alike, so the
-# start-up ordering keeps file order.
-FIXTURE = "".join(w + "\n" for w in (
-    "fuzzy jazzy civic cynic cocoa melee comic eerie "
-    "river steel tepid coast slate ocean crane").split())
-
-
-def distinct_words(count):
-    """`count` distinct five-letter lines, each ending with a line feed."""
-    words = []
-    for i in range(count):
-        word = ""
-        for _ in range(5):
-            word = chr(ord("a") + i % 26) + word
-            i //= 26
-        words.append(word + "\n")
-    return "".join(words)
-
-
-MISSING, FOLDER = object(), object()
 
 # name, word list, typed input, expected output, expected exit status
 CASES = [
@@ -159,12 +131,7 @@ def shipped_cases(shipped):
 
 def run(command, words, typed):
     with tempfile.TemporaryDirectory() as scratch:
-        path = os.path.join(scratch, "fivewords.txt")
-        if words is FOLDER:
-            os.mkdir(path)
-        elif words is not MISSING:
-            with open(path, "wb") as f:
-                f.write(words.encode("latin-1"))
+        place(os.path.join(scratch, "fivewords.txt"), words)
         done = subprocess.run(command, cwd=scratch, input=typed.encode("latin-1"),
                               stdout=subprocess.PIPE, timeout=60)
         return done.stdout, done.returncode

@@ -16,19 +16,17 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sessions import CLOSING, GUESS, letter  # noqa: E402
+
 WAIT_SECONDS = 10
 
-
-def letter(j):
-    return "Was letter %d green(1), yellow(2), or grey(3)? " % j
-
-
 # Each step: what must be on the screen, then what the player types.
-STEPS = ([("Enter your guess: ", "slate")]
+STEPS = ([(GUESS, "slate")]
          + [(letter(j), "3") for j in range(1, 6)]
-         + [("fuzzy\n\n3\n\nEnter your guess: ", "cynic")]
+         + [("fuzzy\n\n3\n\n" + GUESS, "cynic")]
          + [(letter(j), "1") for j in range(1, 6)]
-         + [("\nThe answer is cynic\nEnter any number to continue: ", "0")])
+         + [("\nThe answer is cynic\n" + CLOSING, "0")])
 
 
 class Screen:

@@ -15,9 +15,9 @@ import subprocess
 import sys
 import tempfile
 
-GREETING = ("Type each guess and its colours, like slate 33213 "
-            "(1 green, 2 yellow, 3 grey), or help.\n")
-PROMPT = "Guess and colours: "
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from sessions import GREETING  # noqa: E402
+
 COACH_TYPED = "slate 31333\nquit\n"
 COACH_START = GREETING + "Best first guess: slate\n"
 FILES = ["share/fiveletter/fivewords.txt", "share/fiveletter/fivewords-pool.txt",

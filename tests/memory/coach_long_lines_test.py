@@ -10,21 +10,19 @@ import shutil
 import sys
 import tempfile
 
-import peak_memory
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import peak_memory  # noqa: E402
+import sessions  # noqa: E402
 
 MIB = 1024 * 1024
 HUNDRED_MB = 100 * MIB
 # What a line of a hundred megabytes may cost beyond the session's own peak.
 EXTRA_LIMIT_KB = 4 * 1024
-PROMPT = b"Guess and colours: "
-START = (b"Type each guess and its colours, like slate 33213 "
-         b"(1 green, 2 yellow, 3 grey), or help.\n"
-         b"Best first guess: slate\nIt wins all 2311 games, 3.44 guesses on average.\n"
-         + PROMPT)
-NO_SLATE = (b"237 words fit.\nBest next guess: grind\n"
-            b"It wins all 237 games left, 3.84 guesses on average.\n")
-BAD_COLOURS = b"The colours need five digits 1 to 3, like slate 33213.\n"
-UNKNOWN = b"Type a guess and its colours, like slate 33213, or help.\n"
+PROMPT = sessions.PROMPT.encode()
+START = sessions.START.encode()
+NO_SLATE = sessions.NO_SLATE.encode()
+BAD_COLOURS = sessions.BAD_COLOURS.encode()
+UNKNOWN = sessions.UNKNOWN.encode()
 
 CASES = [
     # name, typed input, expected output

@@ -8,28 +8,24 @@ import os
 import sys
 import tempfile
 
-import peak_memory
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import peak_memory  # noqa: E402
+import sessions  # noqa: E402
 
 MIB = 1024 * 1024
 PEAK_LIMIT_KB = 8 * 1024
-GUESS = b"Enter your guess: "
-LENGTH = b"Error guess length! Words can only be five letters long\n"
-
-
-def letter(j):
-    return b"Was letter %d green(1), yellow(2), or grey(3)? " % j
-
-
-ASK = GUESS + b"".join(letter(j) for j in range(1, 6))
+GUESS = sessions.GUESS.encode()
+LENGTH = sessions.LENGTH.encode()
+ASK = sessions.ASK.encode()
 
 CASES = [
     # name, typed input, expected output
     ("a 4 MiB guess warns once per byte past the fifth", b"a" * (4 * MIB),
-     GUESS + LENGTH * (4 * MIB - 5) + letter(1) + b"\n"),
+     GUESS + LENGTH * (4 * MIB - 5) + sessions.letter(1).encode() + b"\n"),
     ("a 4 MiB run of digits is no code", b"slate " + b"9" * (4 * MIB) + b" 3 3 3 3\n",
      ASK + b"fuzzy\n\n2\n\n" + GUESS + b"\n"),
     ("a 4 MiB closing token ends the program", b"fuzzy 1 1 1 1 1 " + b"7" * (4 * MIB),
-     ASK + b"\nThe answer is fuzzy\nEnter any number to continue: "),
+     ASK + b"\nThe answer is fuzzy\n" + sessions.CLOSING.encode()),
 ]
 
 

@@ -11,31 +11,18 @@ import os
 import sys
 import tempfile
 
-import peak_memory
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import peak_memory  # noqa: E402
+import sessions  # noqa: E402
 
 MIB = 1024 * 1024
 PEAK_LIMIT_KB = 16 * 1024
-GUESS = b"Enter your guess: "
-ASK = GUESS + b"".join(b"Was letter %d green(1), yellow(2), or grey(3)? " % j
-                       for j in range(1, 6))
+GUESS = sessions.GUESS.encode()
+ASK = sessions.ASK.encode()
 ONLY_FIRST = b"Only the first 2311 lines of fivewords.txt are used\n"
 # A line's text is kept up to 64 bytes, followed by "..." when it is longer.
 CUT = b"q" * 64 + b"..."
-
-
-def distinct_words(count):
-    """`count` distinct five-letter lines, each ending with a line feed."""
-    words = []
-    for i in range(count):
-        word = b""
-        for _ in range(5):
-            word = bytes([ord("a") + i % 26]) + word
-            i //= 26
-        words.append(word + b"\n")
-    return b"".join(words)
-
-
-FULL = distinct_words(2311)
+FULL = sessions.distinct_words(2311).encode()
 
 CASES = [
     # name, the list's parts (bytes, times each), typed input, expected output

@@ -1,5 +1,5 @@
-"""Runs the built fiveletter binary in a scratch folder with its peak memory
-measured by /usr/bin/time, and checks what it printed and how much it took."""
+"""Runs a built program in a scratch folder with its peak memory measured by
+/usr/bin/time, and checks what it printed and how much it took."""
 import os
 import subprocess
 
