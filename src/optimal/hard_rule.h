@@ -17,7 +17,7 @@ struct HardBreak {
   enum class Kind { kNone, kMoved, kMissing };
   Kind kind = Kind::kNone;
   int position = 0;  // kMoved: the place (0 to 4) whose green letter moved
-  char letter = 0;   // the letter missing, or held too few times
+  char letter = 0;   // kMoved: the green letter; kMissing: the one held too few times
   int count = 0;     // kMissing: how many times it must be held
 };
 

@@ -33,9 +33,9 @@ struct Case {
   std::vector<Played> turns;
   std::string guess;
   HardBreak::Kind kind;
-  int position;  // checked for kGreen only
+  int position;  // checked for kMoved only
   char letter;
-  int count;  // checked for kLetter only
+  int count;  // checked for kMissing only
 };
 
 TEST(HardRule, NamesTheFirstBreakOfTheRule) {

@@ -18,8 +18,9 @@
 namespace fiveletter {
 
 struct OptimalSearch::Impl {
-  // The memo's share of the memory: on the shipped list the game set and the
-  // search besides take about 50 MB of the 256 it may take.
+  // About the most the memo holds: a shard whose entries, counted as
+  // SearchMemo counts them, pass its share of this is emptied. The game set
+  // and the rest of the search take their memory besides.
   static constexpr std::size_t kMemoBytes = std::size_t{160} << 20;
 
   Impl(const GameSet& set, OptimalRules rules, unsigned threads);

@@ -10,7 +10,8 @@ std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
   return hash ^ (hash >> 31);
 }
 
-// What an entry holds in memory besides the table's own bookkeeping.
+// About what an entry costs in memory: its key, the answers the key holds,
+// its value, and four pointers for the table's own bookkeeping.
 std::size_t bytesOf(const MemoKey& key) {
   return sizeof(MemoKey) + sizeof(MemoEntry) + 4 * sizeof(void*) +
          key.answers.size() * sizeof(int);
