@@ -2,42 +2,49 @@
 
 #include <cstddef>
 
-#include "coach/stored_seconds.h"
+#include "coach/stored_tables.h"
 
 namespace fiveletter {
 
 namespace {
 
-// The shipped fivewords.txt, ordered as at start-up.
-constexpr std::uint64_t kShippedList = 0xfe86bb45b60580cbULL;
+constexpr std::size_t kNotStored = static_cast<std::size_t>(-1);
 
-struct Opening {
-  std::uint64_t hash;
-  OptimalRules rules;
-  const char* guess;
-  Cost cost;
-  StoredSeconds (*seconds)();
-};
-
-// bestFirst of the exact search, as fiveletter_stored_tables writes it; a test
-// keeps each row equal to it.
-const Opening kOpenings[] = {
-    {kShippedList, {6, false}, "slate", {0, 7960}, sixGuessSeconds},
-    {kShippedList, {5, false}, "slate", {0, 7973}, withinFiveSeconds},
-    {kShippedList, {6, true}, "slant", {0, 8162}, hardSeconds},
-};
-
-const Opening* openingFor(std::uint64_t hash, const OptimalRules& rules) {
-  for (const Opening& opening : kOpenings) {
-    if (opening.hash == hash && opening.rules.turns == rules.turns &&
-        opening.rules.hard == rules.hard) {
-      return &opening;
+// The place of `rules` in storedRules(), or kNotStored.
+std::size_t ruleSetOf(const OptimalRules& rules) {
+  const std::vector<StoredRules>& stored = storedRules();
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (stored[i].rules.turns == rules.turns && stored[i].rules.hard == rules.hard) {
+      return i;
     }
   }
-  return nullptr;
+  return kNotStored;
+}
+
+// The entry of the tables for `rules` and `colouring`, if the tables are of
+// the list of `hash`.
+StoredMove storedMove(std::uint64_t hash, const OptimalRules& rules, int colouring) {
+  const StoredTables tables = storedTables();
+  const std::size_t ruleSet = ruleSetOf(rules);
+  for (std::size_t i = 0; i < tables.count && hash == tables.list; ++i) {
+    const StoredEntry& entry = tables.entries[i];
+    if (entry.ruleSet == ruleSet && entry.colouring == colouring) {
+      return {true, entry.guess, {entry.lost, entry.guesses}};
+    }
+  }
+  return {};
 }
 
 }  // namespace
+
+const std::vector<StoredRules>& storedRules() {
+  static const std::vector<StoredRules> rules = {
+      {{6, false}, "every game within six guesses"},
+      {{5, false}, "every game within five guesses"},
+      {{6, true}, "hard mode, within six guesses"},
+  };
+  return rules;
+}
 
 std::uint64_t listHash(const std::vector<std::string>& words) {
   std::uint64_t hash = 14695981039346656037ULL;
@@ -54,24 +61,12 @@ std::uint64_t listHash(const std::vector<std::string>& words) {
 }
 
 StoredMove storedFirst(std::uint64_t hash, const OptimalRules& rules) {
-  const Opening* opening = openingFor(hash, rules);
-  if (opening == nullptr) {
-    return {};
-  }
-  return {true, opening->guess, opening->cost};
+  return storedMove(hash, rules, kFirstGuess);
 }
 
 StoredMove storedSecond(std::uint64_t hash, const OptimalRules& rules,
                         std::uint8_t colouring) {
-  const Opening* opening = openingFor(hash, rules);
-  const StoredSeconds seconds = opening ? opening->seconds() : StoredSeconds{nullptr, 0};
-  for (std::size_t row = 0; row < seconds.count; ++row) {
-    const StoredSecond& second = seconds.rows[row];
-    if (second.colouring == colouring) {
-      return {true, second.guess, {second.lost, second.guesses}};
-    }
-  }
-  return {};
+  return storedMove(hash, rules, colouring);
 }
 
 }  // namespace fiveletter

@@ -16,13 +16,25 @@ namespace fiveletter {
 // list in the same order always has the same value.
 std::uint64_t listHash(const std::vector<std::string>& words);
 
+// A rule set the coach keeps tables for, and how the generator's messages and
+// the tables' comments name it.
+struct StoredRules {
+  OptimalRules rules;
+  const char* what;
+};
+
+// Every rule set kept, each once: the generator searches each in this order,
+// and the tables name each by its place here.
+const std::vector<StoredRules>& storedRules();
+
 struct StoredMove {
   bool found = false;
   std::string guess;
   Cost cost;  // counted from this guess
 };
 
-// The best first guess kept for the list of `hash` under `rules`, if any.
+// The best first guess kept for the list of `hash` under `rules`, if any: there
+// is one for each rule set of storedRules().
 StoredMove storedFirst(std::uint64_t hash, const OptimalRules& rules);
 
 // The best second guess kept for the list of `hash` under `rules`, after

@@ -1,21 +1,27 @@
 // The committed stored tables are what fiveletter_stored_tables writes for
-// what they hold: rewritten with their own first and second guesses, both
-// files come out byte for byte as they are, so a hand edit or a change of the
-// layout shows here, without a search. And the layout of rows is
-// clang-format's (each expected text was checked with it).
+// what they hold: written again from their own first and second guesses, the
+// file comes out byte for byte as it is, so a hand edit or a change of the
+// layout shows here, without a search. The layout is one entry a line under
+// `// clang-format off`, and the program writes the file only where it can.
 #include "coach/stored_tables_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "coach/braced_columns.h"
 #include "coach/stored_openings.h"
+#include "coach/write_stored_tables.h"
 #include "gametree/game_set.h"
+#include "gametree/parallel.h"
+#include "guessloop/load_ordered.h"
+#include "testing/scratch_folder.h"
 #include "testing/shipped_list.h"
 #include "words/live_words.h"
 
@@ -23,10 +29,14 @@ namespace fiveletter {
 
 namespace {
 
-std::string committed(const std::string& name) {
-  std::ifstream file(std::string(FIVELETTER_COACH_DIR) + "/" + name, std::ios::binary);
+std::string textOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file),
                      std::istreambuf_iterator<char>());
+}
+
+std::string committed(const std::string& name) {
+  return textOf(std::string(FIVELETTER_COACH_DIR) + "/" + name);
 }
 
 // What the tables hold for `rules`, read back through the coach's lookups.
@@ -50,47 +60,91 @@ TEST(StoredTablesText, RewritingTheCommittedTablesChangesNoByte) {
     ASSERT_TRUE(storedFirst(hash, rules.rules).found) << rules.what;
     stored.push_back(storedOpening(hash, rules.rules));
   }
-  const std::string openings = committed("stored_openings.cpp");
-  const std::string seconds = committed("stored_seconds.cpp");
-  std::string rewritten = openings;
-  ASSERT_TRUE(rewriteOpenings(rewritten, hash, stored));
-  EXPECT_EQ(rewritten, openings);
-  rewritten = seconds;
-  ASSERT_TRUE(rewriteSeconds(rewritten, stored));
-  EXPECT_EQ(rewritten, seconds);
+  EXPECT_EQ(storedTablesText(hash, stored), committed(kStoredTablesFile));
 }
 
-TEST(StoredTablesText, TextWithoutTheTablesIsLeftAlone) {
-  std::string text = "const Opening kOpenings[] = {\n    {},\n";
-  EXPECT_FALSE(rewriteOpenings(text, 0, {}));
-  EXPECT_FALSE(rewriteSeconds(text, {SearchedOpening{}}));
-  EXPECT_EQ(text, "const Opening kOpenings[] = {\n    {},\n");
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
 }
 
-TEST(BracedColumns, LaysRowsOutAsClangFormatDoes) {
-  using Lines = std::vector<std::string>;
-  const Lines pairs = {"{1, 22},", "{333, 4},", "{5, 6},", "{77, 8},", "{9, 9},"};
-  const Lines wide = {"1,", "222222222222,", "3,", "4,", "5,", "6,", "7,"};
+TEST(StoredTablesText, WritesOneEntryALineThatTheFormatterLeavesAlone) {
+  const std::vector<SearchedOpening> searched = {
+      {"crane", {0, 12}, {{3, "sight", {1, 4}}, {242, "tight", {0, 2}}}},
+      {"bight", {2, 30}, {}},
+  };
+  const std::vector<std::string> lines = linesOf(storedTablesText(0xabcd, searched));
+  // Nothing but comments before the formatter is turned off.
+  std::size_t off = 0;
+  while (off < lines.size() && lines[off] != "// clang-format off") {
+    EXPECT_EQ(lines[off].rfind("// ", 0), 0u) << lines[off];
+    ++off;
+  }
+  ASSERT_LT(off, lines.size());
+  const char* const written[] = {
+      "constexpr std::uint64_t kList = 0x000000000000abcdULL;",
+      "    // 0: every game within six guesses",
+      "    {0, kFirstGuess, \"crane\", 0, 12},",
+      "    {0, 3, \"sight\", 1, 4},",
+      "    {0, 242, \"tight\", 0, 2},",
+      "    // 1: every game within five guesses",
+      "    {1, kFirstGuess, \"bight\", 2, 30},",
+  };
+  for (const char* line : written) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
+}
+
+// The words of a list too small to take the search any time.
+const char kTinyList[] = "crane\nsight\nlight\nmight\nbight\nfight\nwight\ntight\n";
+
+TEST(WriteStoredTables, WritesTheSearchsTablesIntoTheFolderGiven) {
+  const ScratchFolder folder;
+  std::ofstream(folder.file("tiny.txt"), std::ios::binary) << kTinyList;
+  std::ostringstream err;
+  ASSERT_EQ(
+      writeStoredTables({folder.file("tiny.txt"), folder.path().string()}, err, false), 0)
+      << err.str();
+  FiveWords ordered;
+  ASSERT_EQ(loadOrdered(folder.file("tiny.txt"), ordered), WordListStatus::kLoaded);
+  const GameSet set = makeGameSet(ordered, nullptr, {}, 1);
+  std::vector<SearchedOpening> searched;
+  for (const StoredRules& rules : storedRules()) {
+    searched.push_back(searchOpening(set, rules.rules, 1, nullptr));
+  }
+  EXPECT_EQ(textOf(folder.file(kStoredTablesFile)),
+            storedTablesText(listHash(set.words), searched));
+}
+
+// Whatever cannot be read or written is said before any search, and nothing
+// is written.
+TEST(WriteStoredTables, WritesNothingWhereItCannot) {
+  const ScratchFolder folder;
+  std::ofstream(folder.file("tiny.txt"), std::ios::binary) << kTinyList;
+  const std::string list = folder.file("tiny.txt");
+  const std::string missing = folder.file("missing");
   const struct {
-    Lines items;
-    std::size_t limit;
-    Lines lines;
+    std::vector<std::string> args;
+    int status;
+    std::string said;
   } cases[] = {
-      // Each column as wide as its widest item, as many columns as fit.
-      {pairs, 24, {"    {1, 22}, {333, 4},", "    {5, 6},  {77, 8},", "    {9, 9},"}},
-      {pairs,
-       20,
-       {"    {1, 22},", "    {333, 4},", "    {5, 6},", "    {77, 8},", "    {9, 9},"}},
-      // Fewer than five items: a line each.
-      {{"1,", "2,", "3,", "4,"}, 90, {"    1,", "    2,", "    3,", "    4,"}},
-      // Three columns would put 2 and 13 characters in the middle one.
-      {wide, 24, {"    1, 222222222222,", "    3, 4,", "    5, 6,", "    7,"}},
-      {wide, 90, {"    1, 222222222222, 3, 4, 5, 6, 7,"}},
+      {{list}, 2, "Usage: fiveletter_stored_tables WORD_LIST SOURCE_FOLDER\n"},
+      {{missing, folder.path().string()}, 1, "can't read a word list from " + missing},
+      {{list, missing}, 1, "no folder " + missing},
+      {{list, list}, 1, "no folder " + list},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(bracedColumns(c.items, 4, c.limit), c.lines)
-        << c.items[0] << " " << c.limit;
+    std::ostringstream err;
+    EXPECT_EQ(writeStoredTables(c.args, err, false), c.status) << c.said;
+    EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("the best first guess"), std::string::npos) << err.str();
   }
+  EXPECT_FALSE(std::filesystem::exists(folder.file(kStoredTablesFile)));
+  EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "coach/write_stored_tables.h"
 
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "coach/stored_openings.h"
 #include "coach/stored_tables_text.h"
@@ -16,12 +16,6 @@ namespace {
 
 constexpr const char* kName = "fiveletter_stored_tables: ";
 
-bool readText(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return in.good() || in.eof();
-}
-
 bool writeText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
@@ -29,7 +23,7 @@ bool writeText(const std::string& path, const std::string& text) {
   return !out.fail();
 }
 
-// Every set of rules kept, searched on every thread, saying on `err` which.
+// Every rule set kept, searched on every thread, saying on `err` which.
 std::vector<SearchedOpening> searchAll(const GameSet& set, std::ostream& err,
                                        bool progressShown) {
   std::vector<SearchedOpening> searched;
@@ -47,28 +41,33 @@ std::vector<SearchedOpening> searchAll(const GameSet& set, std::ostream& err,
   return searched;
 }
 
-// Reads both files, rewrites them for `set`, and writes them back only when
-// both could be rewritten.
-int rewriteFiles(const std::string& folder, const GameSet& set, std::ostream& err,
-                 bool progressShown) {
-  const std::string openingsPath = folder + "/stored_openings.cpp";
-  const std::string secondsPath = folder + "/stored_seconds.cpp";
-  std::string openings, seconds;
-  if (!readText(openingsPath, openings) || !readText(secondsPath, seconds)) {
-    err << kName << "can't read " << openingsPath << " and " << secondsPath << "\n";
-    return 1;
-  }
+// Searches `set` and writes the file into `folder`, which is there.
+int writeFile(const std::string& folder, const GameSet& set, std::ostream& err,
+              bool progressShown) {
+  const std::string path = folder + "/" + kStoredTablesFile;
   const std::vector<SearchedOpening> searched = searchAll(set, err, progressShown);
-  if (!rewriteOpenings(openings, listHash(set.words), searched) ||
-      !rewriteSeconds(seconds, searched)) {
-    err << kName << "the tables to rewrite are not found in " << folder << "\n";
-    return 1;
-  }
-  if (!writeText(openingsPath, openings) || !writeText(secondsPath, seconds)) {
-    err << kName << "can't write into " << folder << "\n";
+  if (!writeText(path, storedTablesText(listHash(set.words), searched))) {
+    err << kName << "can't write " << path << "\n";
     return 1;
   }
   return 0;
+}
+
+// Reads the list of `path` into `ordered`, and checks that `folder` is there,
+// saying on `err` what is not.
+bool readyToSearch(const std::string& path, const std::string& folder, FiveWords& ordered,
+                   std::ostream& err) {
+  if (loadOrdered(path, ordered) != WordListStatus::kLoaded ||
+      countLiveWords(ordered) == 0) {
+    err << kName << "can't read a word list from " << path << "\n";
+    return false;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    err << kName << "no folder " << folder << "\n";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -77,17 +76,16 @@ int writeStoredTables(const std::vector<std::string>& args, std::ostream& err,
                       bool progressShown) {
   if (args.size() != 2) {
     err << "Usage: fiveletter_stored_tables WORD_LIST SOURCE_FOLDER\n"
-           "  rewrites SOURCE_FOLDER/stored_openings.cpp and stored_seconds.cpp\n";
+           "  writes SOURCE_FOLDER/"
+        << kStoredTablesFile << " again\n";
     return 2;
   }
   FiveWords ordered;
-  if (loadOrdered(args[0], ordered) != WordListStatus::kLoaded ||
-      countLiveWords(ordered) == 0) {
-    err << kName << "can't read a word list from " << args[0] << "\n";
+  if (!readyToSearch(args[0], args[1], ordered, err)) {
     return 1;
   }
   const GameSet set = makeGameSet(ordered, nullptr, {}, machineThreads());
-  return rewriteFiles(args[1], set, err, progressShown);
+  return writeFile(args[1], set, err, progressShown);
 }
 
 }  // namespace fiveletter

@@ -1,0 +1,32 @@
+// The coach's stored tables as data: what fiveletter_stored_tables wrote into
+// stored_tables.cpp for one word list, read through stored_openings.h.
+#ifndef FIVELETTER_COACH_STORED_TABLES_H_
+#define FIVELETTER_COACH_STORED_TABLES_H_
+
+#include <cstddef>
+#include <cstdint>
+
+namespace fiveletter {
+
+// The colouring of an entry that is the first guess itself.
+constexpr int kFirstGuess = -1;
+
+struct StoredEntry {
+  std::uint8_t ruleSet;  // its place in storedRules()
+  int colouring;         // of the first guess, a colouringKey, or kFirstGuess
+  const char* guess;
+  int lost;
+  long long guesses;  // counted from this guess
+};
+
+struct StoredTables {
+  std::uint64_t list;  // listHash of the list searched
+  const StoredEntry* entries;
+  std::size_t count;
+};
+
+StoredTables storedTables();
+
+}  // namespace fiveletter
+
+#endif  // FIVELETTER_COACH_STORED_TABLES_H_
