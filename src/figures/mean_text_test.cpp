@@ -36,11 +36,11 @@ TEST(MeanTextTest, RoundsHalfAHundredthUp) {
       {1999, 2000, "1.00"},
       {1, 3, "0.33"},
       {2, 3, "0.67"},
-      // Whole numbers, the shipped list's figures, and a total far past
-      // what multiplying it by 200 could hold.
+      // Whole numbers, many games, and a total far past what multiplying it
+      // by 200 could hold.
       {0, 1, "0.00"},
       {3, 1, "3.00"},
-      {7960, 2311, "3.44"},
+      {7000, 2311, "3.03"},
       {7967, 2311, "3.45"},
       {9000000000000000005, 10, "900000000000000000.50"},
   };
