@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "guessloop/turns.h"
+#include "optimal/rules_options.h"
 
 namespace fiveletter {
 
@@ -18,15 +18,6 @@ const char* coachUsage() {
 
 namespace {
 
-// The limit of --within: one digit 1 to kTurns.
-bool readLimit(const std::string& text, int& turns) {
-  if (text.size() != 1 || text[0] < '1' || text[0] > '0' + kTurns) {
-    return false;
-  }
-  turns = text[0] - '0';
-  return true;
-}
-
 // The value of the option at `args[a]`, the argument after it; false when
 // there is none.
 bool readValue(const std::vector<std::string>& args, std::size_t& a, std::string& value) {
@@ -37,28 +28,35 @@ bool readValue(const std::vector<std::string>& args, std::size_t& a, std::string
   return true;
 }
 
-// Reads the option at `args[a]` and its value, if it takes one.
-bool readOption(const std::vector<std::string>& args, std::size_t& a,
-                CoachOptions& options, std::string& error) {
+// Reads --list or --pool at `args[a]` and its file.
+bool readFileOption(const std::vector<std::string>& args, std::size_t& a,
+                    CoachOptions& options, std::string& error) {
   const std::string& option = args[a];
-  if (option == "--hard") {
-    options.rules.hard = true;
-  } else if (option == "--within") {
-    std::string limit;
-    if (!readValue(args, a, limit) || !readLimit(limit, options.rules.turns)) {
-      error = "--within: N is a number from 1 to 6";
-      return false;
-    }
-  } else if (option == "--list" || option == "--pool") {
-    if (!readValue(args, a, option == "--list" ? options.listPath : options.poolPath)) {
-      error = option + ": FILE is missing";
-      return false;
-    }
-  } else {
+  if (option != "--list" && option != "--pool") {
     error = option + ": no such option";
     return false;
   }
+  if (!readValue(args, a, option == "--list" ? options.listPath : options.poolPath)) {
+    error = option + ": FILE is missing";
+    return false;
+  }
   return true;
+}
+
+// Reads the option at `args[a]` and its value, if it takes one.
+bool readOption(const std::vector<std::string>& args, std::size_t& a,
+                CoachOptions& options, std::string& error) {
+  switch (readRulesOption(args, a, options.rules)) {
+    case RulesRead::kRead:
+      return true;
+    case RulesRead::kLimitMissing:
+    case RulesRead::kLimitBad:
+      error = "--within: N is a number from 1 to 6";
+      return false;
+    case RulesRead::kNone:
+      break;
+  }
+  return readFileOption(args, a, options, error);
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ TEST(CoachOptionsTest, ReadsEachOptionInAnyOrder) {
                {{"--within", "5"}, 5, false},
                {{"--within", "5", "--hard"}, 5, true},
                {{"--hard", "--within", "1"}, 1, true},
-               {{"--within", "4", "--within", "6"}, 6, false}};
+               {{"--within", "4", "--within", "6"}, 6, false},
+               // N is read as the play-through tool reads it.
+               {{"--within", "05"}, 5, false}};
   for (const auto& c : cases) {
     CoachOptions options;
     std::string error;

@@ -2,14 +2,9 @@
 
 #include <cstddef>
 
-namespace fiveletter {
+#include "figures/mean_text.h"
 
-std::string meanText(long long total, long long games) {
-  const long long hundredths = (total * 200 + games) / (2 * games);
-  const long long cents = hundredths % 100;
-  return std::to_string(hundredths / 100) + (cents < 10 ? ".0" : ".") +
-         std::to_string(cents);
-}
+namespace fiveletter {
 
 namespace {
 

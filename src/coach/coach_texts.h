@@ -11,10 +11,6 @@
 
 namespace fiveletter {
 
-// `total` / `games` to two decimals, rounded half up, in whole-number
-// arithmetic so that every platform prints the same.
-std::string meanText(long long total, long long games);
-
 // What best play costs over `games` games, each of which has had
 // `guessesMade` guesses already: how many it wins and the mean guesses of a
 // won game counted from the first guess. `left` says "games left".

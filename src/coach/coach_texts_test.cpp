@@ -1,5 +1,5 @@
-// The coach's sentences with figures: means rounded alike everywhere, the
-// games won and lost, and the rule a hard-mode guess breaks.
+// The coach's sentences with figures: the games won and lost with their
+// mean, and the rule a hard-mode guess breaks.
 #include "coach/coach_texts.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +10,6 @@
 namespace fiveletter {
 
 namespace {
-
-TEST(CoachTextsTest, MeansRoundHalfUpToTwoDecimals) {
-  const struct {
-    long long total, games;
-    const char* text;
-  } cases[] = {{7967, 2311, "3.45"}, {3, 1, "3.00"},       {201, 200, "1.01"},
-               {2001, 2000, "1.00"}, {2003, 2000, "1.00"}, {2010, 2000, "1.01"},
-               {1999, 2000, "1.00"}, {1, 3, "0.33"},       {2, 3, "0.67"}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(meanText(c.total, c.games), c.text) << c.total << "/" << c.games;
-  }
-}
 
 TEST(CoachTextsTest, CostsCountEveryGuessFromTheFirst) {
   EXPECT_EQ(costText({0, 7967}, 2311, 0, false),

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "testing/scratch_folder.h"
 #include "words/live_words.h"
 
 namespace fiveletter {
@@ -37,6 +39,28 @@ TEST(ReadPoolTest, ThePoolKeepsWordsOnceAndNotThoseOfTheList) {
   EXPECT_EQ(readPool(in, ordered, leftOut), (std::vector<std::string>{"sheep", "geese"}));
   EXPECT_EQ(leftOut.lines, 2);
   EXPECT_EQ(leftOut.first, 3);
+}
+
+// The pool file is read byte for byte, as every word file is: a 0x1A byte,
+// which would end the file in Windows text mode, ends nothing, and a folder
+// is a pool that cannot be read, with every standard library.
+TEST(ReadPoolTest, ThePoolFileIsReadByteForByte) {
+  const ScratchFolder folder;
+  const std::string path = folder.file("pool.txt");
+  std::ofstream(path, std::ios::binary) << "sheep\r\n\x1a\r\ngeese\r\n";
+  const FiveWords ordered{};
+  std::vector<std::string> pool;
+  LeftOut leftOut;
+  ASSERT_TRUE(readPoolFile(path, ordered, pool, leftOut));
+  EXPECT_EQ(pool, (std::vector<std::string>{"sheep", "geese"}));
+  EXPECT_EQ(leftOut.lines, 1);
+  EXPECT_EQ(leftOut.first, 2);
+  for (const std::string& unreadable : {folder.file("none.txt"), folder.file("")}) {
+    LeftOut none;
+    EXPECT_FALSE(readPoolFile(unreadable, ordered, pool, none)) << unreadable;
+    EXPECT_TRUE(pool.empty()) << unreadable;
+    EXPECT_EQ(none.lines, 0) << unreadable;
+  }
 }
 
 TEST(ReadPoolTest, OneLineSaysWhatWasLeftOut) {

@@ -11,6 +11,7 @@
 #include "datafiles/data_file.h"
 #include "guessloop/turns.h"
 #include "progress/progress_line.h"
+#include "words/list_report.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"
 
@@ -30,19 +31,9 @@ std::string fileToRead(const std::string& named, const char* name,
 bool loadList(const std::string& path, FiveWords& ordered, std::ostream& err) {
   LeftOut leftOut;
   const WordListStatus status = readCoachList(path, ordered, leftOut);
-  if (status == WordListStatus::kUnreadable) {
-    err << "Can't read the word list " << path << "\n";
-    return false;
-  }
-  err << leftOutText(path, leftOut);
-  if (countLiveWords(ordered) == 0) {
-    err << "The word list " << path << " holds no words\n";
-    return false;
-  }
-  if (status == WordListStatus::kLoadedWithExtraLines) {
-    err << "Only the first " << kTableSize << " words of " << path << " are used\n";
-  }
-  return true;
+  return reportListLoad(
+      ListSpeaker::kCoach,
+      {path, status, countLiveWords(ordered), leftOutText(path, leftOut)}, err);
 }
 
 // The pool's words, none when it was not found or cannot be read.
@@ -65,8 +56,7 @@ bool loadFiles(const CoachOptions& options, const DataFolders& folders,
                FiveWords& ordered, std::vector<std::string>& pool, std::ostream& err) {
   const std::string list = fileToRead(options.listPath, kWordListName, folders);
   if (list.empty()) {
-    err << "Can't read the word list: no " << kWordListName << " "
-        << placesLooked(folders) << "; give one with --list FILE.\n";
+    err << listNotFoundText(ListSpeaker::kCoach, placesLooked(folders));
     return false;
   }
   if (!loadList(list, ordered, err)) {

@@ -8,6 +8,7 @@
 #include "guessloop/load_ordered.h"
 #include "guessloop/read_token.h"
 #include "words/five_words.h"
+#include "words/list_report.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"
 
@@ -103,7 +104,8 @@ int playSession(FiveWords& fiveWords, WordListStatus status, std::istream& in,
   // Counting the live slots, not assuming a full list, keeps the count exact
   // for a list with blank or missing lines.
   const int remaining = countLiveWords(fiveWords);
-  if (!reportWordList(status, remaining, out)) {
+  if (!reportListLoad(ListSpeaker::kAssistant, {kWordListName, status, remaining, ""},
+                      out)) {
     return 1;
   }
   playTurns(fiveWords, remaining, in, out);
@@ -111,22 +113,6 @@ int playSession(FiveWords& fiveWords, WordListStatus status, std::istream& in,
 }
 
 }  // namespace
-
-bool reportWordList(WordListStatus status, int liveWords, std::ostream& out) {
-  if (status == WordListStatus::kUnreadable) {
-    out << "File failed to open!\n";
-    return false;
-  }
-  if (liveWords == 0) {
-    out << "The word list " << kWordListName << " holds no words\n";
-    return false;
-  }
-  if (status == WordListStatus::kLoadedWithExtraLines) {
-    out << "Only the first " << kTableSize << " lines of " << kWordListName
-        << " are used\n";
-  }
-  return true;
-}
 
 void playTurns(FiveWords& fiveWords, int remaining, std::istream& in, std::ostream& out) {
   for (int turn = 0; turn < kTurns && playTurn(fiveWords, remaining, in, out); ++turn) {

@@ -32,10 +32,6 @@ int runAssistant(std::istream& in, std::ostream& out);
 // message names the list fivewords.txt, as the file the player knows.
 int runAssistant(const std::string& listPath, std::istream& in, std::ostream& out);
 
-// Reports how loading the word list went, as the assistant does at start-up:
-// false, after its message, when the list cannot be read or holds no word.
-bool reportWordList(WordListStatus status, int liveWords, std::ostream& out);
-
 // Plays the turns alone, on a table already loaded and ordered that holds
 // `remaining` live words: what runAssistant does once start-up is over.
 void playTurns(FiveWords& fiveWords, int remaining, std::istream& in, std::ostream& out);

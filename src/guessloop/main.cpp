@@ -5,12 +5,16 @@
 
 #include "datafiles/data_file.h"
 #include "guessloop/guess_loop.h"
+#include "words/list_report.h"
 
 int main(int, char** argv) {
-  // fivewords.txt here, or else the installed one; when neither is there,
-  // reading the one here fails as it always has.
-  const std::string found = fiveletter::findDataFile(fiveletter::kWordListName,
-                                                     fiveletter::dataFoldersOf(argv[0]));
-  return fiveletter::runAssistant(found.empty() ? fiveletter::kWordListName : found,
-                                  std::cin, std::cout);
+  // fivewords.txt here, or else the installed one.
+  const fiveletter::DataFolders folders = fiveletter::dataFoldersOf(argv[0]);
+  const std::string found = fiveletter::findDataFile(fiveletter::kWordListName, folders);
+  if (found.empty()) {
+    std::cout << fiveletter::listNotFoundText(fiveletter::ListSpeaker::kAssistant,
+                                              fiveletter::placesLooked(folders));
+    return 1;
+  }
+  return fiveletter::runAssistant(found, std::cin, std::cout);
 }

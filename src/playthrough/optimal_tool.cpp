@@ -25,10 +25,10 @@ std::string repeatedAnswer(const GameSet& set) {
 // The row's name: the first guess, then how the search played after it.
 std::string rowName(const PlaythroughRequest& request, const std::string& first) {
   std::string name = first + " + optimal";
-  if (request.turns != kTurns) {
-    name += " within " + std::to_string(request.turns);
+  if (request.rules.turns != kTurns) {
+    name += " within " + std::to_string(request.rules.turns);
   }
-  return request.hard ? name + ", hard" : name;
+  return request.rules.hard ? name + ", hard" : name;
 }
 
 }  // namespace
@@ -42,8 +42,7 @@ int runOptimal(const PlaythroughRequest& request, const GameSet& set,
         << " twice; the search plays each word once\n";
     return 2;
   }
-  OptimalSearch search(set, OptimalRules{request.turns, request.hard},
-                       threadsOf(options));
+  OptimalSearch search(set, request.rules, threadsOf(options));
   int first = set.guessId(request.first);
   if (request.first.empty()) {
     ProgressLine line(err, progress);

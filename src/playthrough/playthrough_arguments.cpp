@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "guessloop/turns.h"
+#include "optimal/rules_options.h"
 #include "words/five_words.h"
 #include "words/is_guess.h"
 
@@ -137,17 +138,6 @@ bool readRows(const std::string& option, const std::string& value,
   return readNumber(option, value, 999999999, request.count, error);
 }
 
-// The guesses a game is to be won within.
-bool readWithin(const std::string& option, const std::string& value,
-                PlaythroughRequest& request, std::string& error) {
-  std::size_t turns = 0;
-  if (!readNumber(option, value, static_cast<std::size_t>(kTurns), turns, error)) {
-    return false;
-  }
-  request.turns = static_cast<int>(turns);
-  return true;
-}
-
 // A first guess: exactly one guess, else `why` not.
 bool readFirst(const std::string& option, const std::string& value, const char* why,
                PlaythroughRequest& request, std::string& error) {
@@ -212,12 +202,6 @@ bool readListPath(const std::string& option, const std::string& value,
   return readPath(option, value, request.listPath, error);
 }
 
-bool readHard(const std::string&, const std::string&, PlaythroughRequest& request,
-              std::string&) {
-  request.hard = true;
-  return true;
-}
-
 bool fitsColours(const PlaythroughRequest& request) {
   return request.mode == Mode::kRankNext && request.openings.size() == 1;
 }
@@ -227,8 +211,9 @@ bool fitsOptimal(const PlaythroughRequest& request) {
 }
 
 // Whether an option takes the next argument as its value: never, always, or
-// when there is one that is not written as an option.
-enum class Takes { kNothing, kValue, kValueIfAny };
+// when there is one that is not written as an option; or whether it is one of
+// the search's rules, which their own parser reads with its value.
+enum class Takes { kNothing, kValue, kValueIfAny, kRules };
 
 // The openings a mode takes.
 enum class OpeningRule { kAny, kNone, kAtMostOne };
@@ -266,10 +251,10 @@ const Option kOptions[] = {
      OpeningRule::kAny, nullptr, nullptr},
     {"--list", nullptr, Takes::kValue, "a FILE", std::nullopt, readListPath,
      OpeningRule::kAny, nullptr, nullptr},
-    {"--within", nullptr, Takes::kValue, "a number N", std::nullopt, readWithin,
+    {"--within", nullptr, Takes::kRules, "a number N", std::nullopt, nullptr,
      OpeningRule::kAny, fitsOptimal, "--optimal"},
-    {"--hard", nullptr, Takes::kNothing, nullptr, std::nullopt, readHard,
-     OpeningRule::kAny, fitsOptimal, "--optimal"},
+    {"--hard", nullptr, Takes::kRules, nullptr, std::nullopt, nullptr, OpeningRule::kAny,
+     fitsOptimal, "--optimal"},
     {"--help", "-h", Takes::kNothing, nullptr, Mode::kHelp, nullptr, OpeningRule::kAny,
      nullptr, nullptr},
 };
@@ -325,10 +310,35 @@ bool checkOnce(const std::string& typed, const Option& option, const Reading& re
   return true;
 }
 
+// Reads the rules option at args[i], as typed, and its value through the
+// rules' own parser, checked in the order of any other option's: a missing
+// value, then a second time, then a bad value.
+bool readRules(const std::vector<std::string>& args, std::size_t& i, const Option& option,
+               Reading& reading, std::string& error) {
+  const std::string& typed = args[i];
+  const RulesRead read = readRulesOption(args, i, reading.request.rules);
+  if (read == RulesRead::kLimitMissing) {
+    error = typed + ": needs " + option.value;
+    return false;
+  }
+  if (!checkOnce(typed, option, reading, error)) {
+    return false;
+  }
+  reading.seen.push_back(&option);
+  if (read == RulesRead::kLimitBad) {
+    error = typed + " " + args[i] + ": N is a number from 1 to " + std::to_string(kTurns);
+    return false;
+  }
+  return true;
+}
+
 // Reads the option at args[i], as typed, and its value; false, with `error`,
 // when bad.
 bool readOption(const std::vector<std::string>& args, std::size_t& i,
                 const Option& option, Reading& reading, std::string& error) {
+  if (option.takes == Takes::kRules) {
+    return readRules(args, i, option, reading, error);
+  }
   const std::string& typed = args[i];
   const std::string* value = nullptr;
   if (!takeValue(args, i, option, value, error) ||

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "guessloop/turns.h"
+#include "optimal/optimal_search.h"
 
 namespace fiveletter {
 
@@ -25,8 +25,7 @@ struct PlaythroughRequest {
   std::vector<std::string> colours;
   std::string answersPath;  // empty: every word of the list is an answer
   std::string listPath;     // empty: the list found where the tool looks
-  int turns = kTurns;       // kOptimal: every game within this many guesses, 1 to 6
-  bool hard = false;        // kOptimal: hard mode
+  OptimalRules rules;       // kOptimal: the turns within, 1 to 6, and hard mode
 };
 
 // The usage text, which ends with a line end.

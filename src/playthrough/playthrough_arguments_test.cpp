@@ -204,8 +204,7 @@ PlaythroughRequest leftOver() {
     r.first = "lefto";
     r.colours = {"33333"};
     r.answersPath = "left.txt";
-    r.turns = 3;
-    r.hard = true;
+    r.rules = {3, true};
   });
 }
 
@@ -222,8 +221,8 @@ TEST_P(GoodArgumentsTest, ReadEveryField) {
   EXPECT_EQ(request.first, want.first);
   EXPECT_EQ(request.colours, want.colours);
   EXPECT_EQ(request.answersPath, want.answersPath);
-  EXPECT_EQ(request.turns, want.turns);
-  EXPECT_EQ(request.hard, want.hard);
+  EXPECT_EQ(request.rules.turns, want.rules.turns);
+  EXPECT_EQ(request.rules.hard, want.rules.hard);
 }
 
 using R = PlaythroughRequest;
@@ -300,8 +299,7 @@ const GoodCase kGoodCases[] = {
      requestOf(Mode::kOptimal,
                [](R& r) {
                  r.first = "crane";
-                 r.turns = 1;
-                 r.hard = true;
+                 r.rules = {1, true};
                })},
     {"OptimalWithinSix",
      {"--optimal", "fuzzy", "--within", "06"},

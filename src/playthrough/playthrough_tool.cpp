@@ -4,13 +4,13 @@
 #include "gametree/parallel.h"
 #include "gametree/rank_openings.h"
 #include "gametree/tree_walk.h"
-#include "guessloop/guess_loop.h"
 #include "guessloop/load_ordered.h"
 #include "playthrough/assisted_tool.h"
 #include "playthrough/optimal_tool.h"
 #include "playthrough/print_table.h"
 #include "playthrough/read_answers.h"
 #include "progress/progress_line.h"
+#include "words/list_report.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"
 
@@ -55,7 +55,8 @@ std::vector<RankedOpening> ranked(const PlaythroughRequest& request, const GameS
 // it cannot be played.
 bool loadList(const std::string& listPath, FiveWords& ordered, std::ostream& err) {
   const WordListStatus status = loadOrdered(listPath, ordered);
-  return reportWordList(status, countLiveWords(ordered), err);
+  return reportListLoad(ListSpeaker::kPlaythrough,
+                        {listPath, status, countLiveWords(ordered), ""}, err);
 }
 
 // Reads the answers file; returns the exit status on failure, else 0.
@@ -125,8 +126,8 @@ int playthroughMain(const std::vector<std::string>& args, const ToolPlaces& plac
                                    ? findDataFile(kWordListName, places.folders)
                                    : request.listPath;
   if (listPath.empty()) {
-    err << kTool << "can't read the word list: no " << kWordListName << " "
-        << placesLooked(places.folders) << "; give one with --list FILE.\n";
+    err << kTool
+        << listNotFoundText(ListSpeaker::kPlaythrough, placesLooked(places.folders));
     return 1;
   }
   FiveWords ordered;

@@ -1,7 +1,6 @@
 #include "playthrough/print_table.h"
 
-#include <iomanip>
-#include <sstream>
+#include "figures/mean_text.h"
 
 namespace fiveletter {
 
@@ -27,11 +26,7 @@ void printRow(std::ostream& out, const std::string& opening, const Tally& tally)
     out << "- |\n";
     return;
   }
-  // Formatted apart, so that `out` keeps its own flags.
-  std::ostringstream mean;
-  mean << std::fixed << std::setprecision(2)
-       << static_cast<double>(tally.guesses) / tally.won();
-  out << mean.str() << " |\n";
+  out << meanText(tally.guesses, tally.won()) << " |\n";
 }
 
 std::string joined(const std::vector<std::string>& words) {
