@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "coach/stored_openings.h"
+#include "game/parallel.h"
 #include "gametree/game_set.h"
-#include "gametree/parallel.h"
 #include "optimal/optimal_search.h"
 #include "testing/shipped_list.h"
 #include "words/live_words.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "assisted/games_after.h"
-#include "gametree/parallel.h"
+#include "game/parallel.h"
 #include "gametree/per_thread.h"
 #include "gametree/pruned_search.h"
 #include "gametree/rank_openings.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "gametree/parallel.h"
+#include "game/parallel.h"
 #include "gametree/pruned_search.h"
 
 namespace fiveletter {

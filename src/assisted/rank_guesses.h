@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "game/tally.h"
 #include "gametree/game_set.h"
 #include "gametree/per_thread.h"
 #include "gametree/search_options.h"
-#include "gametree/tally.h"
 #include "gametree/tree_walk.h"
 
 namespace fiveletter {

@@ -14,9 +14,9 @@
 
 #include "coach/run_coach.h"
 #include "coach/words_that_fit.h"
+#include "game/score_guess.h"
+#include "game/tally.h"
 #include "gametree/game_set.h"
-#include "gametree/score_guess.h"
-#include "gametree/tally.h"
 #include "testing/case_name.h"
 #include "testing/shipped_list.h"
 #include "words/live_words.h"

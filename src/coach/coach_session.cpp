@@ -6,7 +6,7 @@
 
 #include "coach/coach_texts.h"
 #include "coach/stored_openings.h"
-#include "guessloop/turns.h"
+#include "game/turns.h"
 
 namespace fiveletter {
 

@@ -14,8 +14,8 @@
 #include "coach/coach_line.h"
 #include "coach/stored_openings.h"
 #include "coach/words_that_fit.h"
+#include "game/parallel.h"
 #include "gametree/game_set.h"
-#include "gametree/parallel.h"
 #include "optimal/optimal_search.h"
 #include "words/five_words.h"
 

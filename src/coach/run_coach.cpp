@@ -9,7 +9,7 @@
 #include "coach/converse.h"
 #include "coach/read_pool.h"
 #include "datafiles/data_file.h"
-#include "guessloop/turns.h"
+#include "game/turns.h"
 #include "progress/progress_line.h"
 #include "words/live_words.h"
 #include "words/read_five_words.h"

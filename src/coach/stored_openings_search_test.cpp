@@ -11,8 +11,8 @@
 #include "coach/search_openings.h"
 #include "coach/stored_openings.h"
 #include "coach/stored_tables_text.h"
+#include "game/parallel.h"
 #include "gametree/game_set.h"
-#include "gametree/parallel.h"
 #include "testing/shipped_list.h"
 
 namespace fiveletter {

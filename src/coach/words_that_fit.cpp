@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gametree/game_set.h"
-#include "gametree/score_guess.h"
+#include "game/colouring.h"
+#include "game/score_guess.h"
 
 namespace fiveletter {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "guessloop/apply_feedback.h"
+#include "game/colours.h"
 #include "optimal/hard_rule.h"
 
 namespace fiveletter {

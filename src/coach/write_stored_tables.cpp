@@ -5,7 +5,7 @@
 
 #include "coach/stored_openings.h"
 #include "coach/stored_tables_text.h"
-#include "gametree/parallel.h"
+#include "game/parallel.h"
 #include "guessloop/load_ordered.h"
 #include "progress/progress_line.h"
 #include "words/live_words.h"

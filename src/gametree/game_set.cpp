@@ -4,9 +4,10 @@
 #include <map>
 #include <numeric>
 
-#include "gametree/parallel.h"
-#include "gametree/score_guess.h"
-#include "words/is_guess.h"
+#include "game/is_guess.h"
+#include "game/parallel.h"
+#include "game/score_guess.h"
+#include "guessloop/apply_feedback.h"
 #include "words/live_words.h"
 
 namespace fiveletter {
@@ -82,23 +83,6 @@ void colourGuess(GameSet& set, std::size_t guess) {
 }
 
 }  // namespace
-
-std::uint8_t colouringKey(const TurnCodes& codes) {
-  int key = 0;
-  for (std::size_t p = kWordLength; p-- > 0;) {
-    key = key * 3 + (codes[p] - kGreen);
-  }
-  return static_cast<std::uint8_t>(key);
-}
-
-TurnCodes colouringOf(std::uint8_t key) {
-  TurnCodes codes;
-  for (int& code : codes) {
-    code = kGreen + key % 3;
-    key = static_cast<std::uint8_t>(key / 3);
-  }
-  return codes;
-}
 
 int GameSet::guessId(const std::string& word) const {
   const auto found = std::find(guesses.begin(), guesses.end(), word);

@@ -11,18 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "game/colouring.h"
 #include "gametree/universe.h"
-#include "guessloop/apply_feedback.h"
 #include "words/five_words.h"
 
 namespace fiveletter {
-
-// The colourings of five letters, numbered 0 to 242 (see colouringKey).
-inline constexpr int kColourings = 243;
-
-// The five codes of a colouring as one number: position p weighs 3^p.
-std::uint8_t colouringKey(const TurnCodes& codes);
-TurnCodes colouringOf(std::uint8_t key);
 
 // The mask tests of feedbackTests for one guess and one colouring.
 struct MaskTests {

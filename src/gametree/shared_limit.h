@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "gametree/tally.h"
+#include "game/tally.h"
 #include "gametree/tree_walk.h"
 
 namespace fiveletter {

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/tally.h"
 #include "gametree/game_set.h"
-#include "gametree/tally.h"
 #include "gametree/universe.h"
 
 namespace fiveletter {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "gametree/game_set.h"
+#include "game/colouring.h"
 
 namespace fiveletter {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "guessloop/apply_feedback.h"
+#include "game/colours.h"
 
 namespace fiveletter {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gametree/game_set.h"
+#include "game/colouring.h"
 
 namespace fiveletter {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/tally.h"
 #include "gametree/game_set.h"
-#include "gametree/tally.h"
 #include "optimal/hard_rule.h"
 
 namespace fiveletter {

@@ -14,11 +14,11 @@
 #include <tuple>
 #include <vector>
 
+#include "game/is_guess.h"
+#include "game/tally.h"
 #include "gametree/game_set.h"
-#include "gametree/tally.h"
 #include "optimal/hard_rule.h"
 #include "optimal/optimal_search.h"
-#include "words/is_guess.h"
 
 namespace fiveletter {
 

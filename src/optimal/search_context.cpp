@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "words/is_guess.h"
+#include "game/is_guess.h"
 
 namespace fiveletter {
 

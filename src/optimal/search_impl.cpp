@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "gametree/parallel.h"
+#include "game/parallel.h"
 
 namespace fiveletter {
 

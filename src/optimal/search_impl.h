@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "gametree/tally.h"
+#include "game/tally.h"
 #include "optimal/best_so_far.h"
 #include "optimal/node_search.h"
 #include "optimal/optimal_search.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "words/is_guess.h"
+#include "game/is_guess.h"
 
 namespace fiveletter {
 

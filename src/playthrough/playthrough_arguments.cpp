@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "guessloop/turns.h"
+#include "game/is_guess.h"
+#include "game/turns.h"
 #include "words/five_words.h"
-#include "words/is_guess.h"
 
 namespace fiveletter {
 

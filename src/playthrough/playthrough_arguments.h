@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "guessloop/turns.h"
+#include "game/turns.h"
 
 namespace fiveletter {
 

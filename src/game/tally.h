@@ -1,10 +1,10 @@
 // How the games from one opening went, counted as the game counts them.
-#ifndef FIVELETTER_GAMETREE_TALLY_H_
-#define FIVELETTER_GAMETREE_TALLY_H_
+#ifndef FIVELETTER_GAME_TALLY_H_
+#define FIVELETTER_GAME_TALLY_H_
 
 #include <array>
 
-#include "guessloop/turns.h"
+#include "game/turns.h"
 
 namespace fiveletter {
 
@@ -24,4 +24,4 @@ bool playsBetter(const Tally& a, const Tally& b);
 
 }  // namespace fiveletter
 
-#endif  // FIVELETTER_GAMETREE_TALLY_H_
+#endif  // FIVELETTER_GAME_TALLY_H_

@@ -1,4 +1,4 @@
-#include "gametree/tally.h"
+#include "game/tally.h"
 
 #include <cstdlib>
 #include <numeric>
