@@ -204,7 +204,7 @@ TEST_F(ClusteredRankTest, ACapKeepsOnlyTheWordsWithinIt) {
   for (const Prefix& branch : *branches_) {
     const std::vector<RankedGuess> all = oneByOne(*set_, branch);
     const Tally& best = all.front().tally;
-    const PlayLimit exact{best.lost, best.guesses};
+    const Cost exact{best.lost, best.guesses};
     EXPECT_EQ(lines(*set_, ranker.rank(branch, 1, exact)), lines(*set_, {all.front()}));
     EXPECT_TRUE(ranker.rank(branch, 1, {best.lost, best.guesses - 1}).empty());
     EXPECT_TRUE(ranker.rank(branch, 1, {best.lost - 1, LLONG_MAX}).empty());

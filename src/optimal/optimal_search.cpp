@@ -6,14 +6,6 @@
 
 namespace fiveletter {
 
-bool operator<(const Cost& a, const Cost& b) {
-  return a.lost != b.lost ? a.lost < b.lost : a.guesses < b.guesses;
-}
-
-bool operator==(const Cost& a, const Cost& b) {
-  return a.lost == b.lost && a.guesses == b.guesses;
-}
-
 OptimalSearch::OptimalSearch(const GameSet& set, OptimalRules rules, unsigned threads)
     : impl_(std::make_unique<Impl>(set, rules, threads)) {}
 

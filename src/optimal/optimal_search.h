@@ -15,15 +15,6 @@
 
 namespace fiveletter {
 
-// What a strategy costs over its games: the games it cannot win first, then
-// the guesses of the games it wins, counted from the guess it chooses on.
-struct Cost {
-  int lost = 0;
-  long long guesses = 0;
-};
-bool operator<(const Cost& a, const Cost& b);
-bool operator==(const Cost& a, const Cost& b);
-
 struct OptimalRules {
   int turns = 6;      // every game is to be won within this many guesses,
                       // taken as 0 to kTurns
@@ -33,7 +24,7 @@ struct OptimalRules {
 struct Move {
   int guess = -1;  // a guess number of the game set; -1 when there are no
                    // games, or in hard mode no guess is allowed
-  Cost cost;
+  Cost cost;       // of its games, their guesses counted from this one on
 };
 
 // The set's answers must be different words, as makeGameSet makes them when
