@@ -4,7 +4,8 @@
 #include <atomic>
 #include <utility>
 
-#include "assisted/games_after.h"
+#include "game/colouring.h"
+#include "game/colouring_text.h"
 #include "game/parallel.h"
 #include "gametree/per_thread.h"
 #include "gametree/pruned_search.h"
@@ -33,7 +34,8 @@ bool bookRow(const GameSet& set, GuessRanker& ranker, int first, Pending branch,
 
 void sortRows(Book& book) {
   std::sort(book.rows.begin(), book.rows.end(), [](const BookRow& a, const BookRow& b) {
-    return colourCode(a.colouring) < colourCode(b.colouring);
+    return colouringText(colouringOf(a.colouring)) <
+           colouringText(colouringOf(b.colouring));
   });
 }
 

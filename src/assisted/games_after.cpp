@@ -40,22 +40,6 @@ std::vector<std::uint16_t> liveAfter(const GameSet& set, const std::vector<int>&
 
 }  // namespace
 
-std::string colourCode(std::uint8_t colouring) {
-  std::string code;
-  for (const int colour : colouringOf(colouring)) {
-    code += static_cast<char>('0' + colour);
-  }
-  return code;
-}
-
-std::uint8_t colouringOfCode(const std::string& code) {
-  TurnCodes codes{};
-  for (std::size_t p = 0; p < codes.size(); ++p) {
-    codes[p] = code[p] - '0';
-  }
-  return colouringKey(codes);
-}
-
 bool gamesAfter(const GameSet& set, const std::vector<int>& opening,
                 const std::vector<std::uint8_t>& colourings, Prefix& games) {
   Pending branch{{}, {}, {}, static_cast<int>(opening.size())};

@@ -14,6 +14,7 @@
 
 #include "coach/run_coach.h"
 #include "coach/words_that_fit.h"
+#include "game/colouring_text.h"
 #include "game/score_guess.h"
 #include "game/tally.h"
 #include "gametree/game_set.h"
@@ -48,11 +49,7 @@ class TypedAsAsked : public std::streambuf {
 };
 
 std::string colours(const std::string& guess, const std::string& answer) {
-  std::string typed = guess + " ";
-  for (int code : scoreGuess(guess, answer)) {
-    typed += static_cast<char>('0' + code);
-  }
-  return typed;
+  return guess + " " + colouringText(scoreGuess(guess, answer));
 }
 
 // Plays every answer in turn, typing the coach's last suggestion each time.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/colouring.h"
+#include "game/colouring_text.h"
 
 namespace fiveletter {
 
@@ -21,9 +22,7 @@ HardRule ruleAfter(const std::vector<Played>& turns) {
   HardRule rule;
   for (const Played& turn : turns) {
     TurnCodes codes{};
-    for (std::size_t p = 0; p < codes.size(); ++p) {
-      codes[p] = turn.colours[p] - '0';
-    }
+    EXPECT_TRUE(readColouring(turn.colours, codes)) << turn.colours;
     rule.add(turn.guess, colouringKey(codes));
   }
   return rule;
