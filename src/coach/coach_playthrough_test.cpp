@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "coach/run_coach.h"
-#include "coach/words_that_fit.h"
 #include "game/colouring_text.h"
 #include "game/score_guess.h"
 #include "game/tally.h"
+#include "game/turn.h"
 #include "gametree/game_set.h"
+#include "optimal/hard_rule.h"
 #include "testing/case_name.h"
 #include "testing/shipped_list.h"
 #include "words/live_words.h"

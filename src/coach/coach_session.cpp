@@ -87,11 +87,11 @@ bool CoachSession::answer(const CoachLine& typed, std::ostream& out) {
 
 CoachSession::Fits CoachSession::fitsNow() const {
   Fits fits;
-  fits.answers = wordsThatFit(list_.set.answers, turns_);
+  fits.answers = answersThatFit(list_.set.answers, turns_);
   fits.words = wordsAt(list_.set.answers, fits.answers);
   if (fits.words.empty()) {
     fits.fromPool = true;
-    fits.words = wordsAt(pool_, wordsThatFit(pool_, turns_));
+    fits.words = wordsAt(pool_, answersThatFit(pool_, turns_));
   }
   return fits;
 }
@@ -145,8 +145,8 @@ bool CoachSession::resumesEnded(const CoachLine& line) const {
   }
   std::vector<Turn> resumed = ended_;
   resumed.push_back({line.guess, line.codes});
-  return !wordsThatFit(list_.set.answers, resumed).empty() ||
-         !wordsThatFit(pool_, resumed).empty();
+  return !answersThatFit(list_.set.answers, resumed).empty() ||
+         !answersThatFit(pool_, resumed).empty();
 }
 
 // All green says the guess is the answer: so it must be a word of the list
@@ -154,7 +154,7 @@ bool CoachSession::resumesEnded(const CoachLine& line) const {
 bool CoachSession::couldBeAnswer(const std::string& guess) const {
   const bool known = list_.set.guessId(guess) >= 0 ||
                      std::find(pool_.begin(), pool_.end(), guess) != pool_.end();
-  return known && !wordsThatFit({guess}, turns_).empty();
+  return known && !answersThatFit({guess}, turns_).empty();
 }
 
 void CoachSession::refuseColours(std::ostream& out) const {

@@ -13,9 +13,11 @@
 
 #include "coach/coach_line.h"
 #include "coach/stored_openings.h"
-#include "coach/words_that_fit.h"
+#include "game/answers_that_fit.h"
+#include "game/turn.h"
 #include "game/parallel.h"
 #include "gametree/game_set.h"
+#include "optimal/hard_rule.h"
 #include "optimal/optimal_search.h"
 #include "words/five_words.h"
 

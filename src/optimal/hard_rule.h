@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/colours.h"
+#include "game/turn.h"
 
 namespace fiveletter {
 
@@ -20,6 +22,10 @@ struct HardBreak {
   char letter = 0;   // the letter missing, or held too few times
   int count = 0;     // kMissing: how many times it must be held
 };
+
+// A guess's copies of each letter a to z; `guess` is five letters a to z.
+using LetterCounts = std::array<std::uint8_t, 26>;
+LetterCounts letterCountsOf(const std::string& guess);
 
 struct HardRule {
   std::array<char, kWordLength> green{};  // 0 where no letter is fixed
@@ -38,6 +44,9 @@ struct HardRule {
     return green == other.green && least == other.least;
   }
 };
+
+// What hard mode asks of the guess after `turns`.
+HardRule hardRuleAfter(const std::vector<Turn>& turns);
 
 }  // namespace fiveletter
 

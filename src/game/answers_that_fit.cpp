@@ -1,14 +1,14 @@
-#include "coach/words_that_fit.h"
+#include "game/answers_that_fit.h"
 
 #include <algorithm>
+#include <cstddef>
 
-#include "game/colouring.h"
 #include "game/score_guess.h"
 
 namespace fiveletter {
 
-std::vector<int> wordsThatFit(const std::vector<std::string>& words,
-                              const std::vector<Turn>& turns) {
+std::vector<int> answersThatFit(const std::vector<std::string>& words,
+                                const std::vector<Turn>& turns) {
   std::vector<int> fit;
   for (std::size_t w = 0; w < words.size(); ++w) {
     const auto fits = [&](const Turn& turn) {
@@ -19,14 +19,6 @@ std::vector<int> wordsThatFit(const std::vector<std::string>& words,
     }
   }
   return fit;
-}
-
-HardRule hardRuleAfter(const std::vector<Turn>& turns) {
-  HardRule rule;
-  for (const Turn& turn : turns) {
-    rule.add(turn.guess, colouringKey(turn.codes));
-  }
-  return rule;
 }
 
 }  // namespace fiveletter
