@@ -10,9 +10,9 @@
 
 #include "coach/stored_openings.h"
 #include "game/answers_that_fit.h"
+#include "game/colour_table.h"
 #include "game/colouring.h"
 #include "game/parallel.h"
-#include "gametree/game_set.h"
 #include "optimal/optimal_search.h"
 #include "testing/shipped_list.h"
 #include "words/live_words.h"
@@ -21,8 +21,9 @@ namespace fiveletter {
 
 namespace {
 
-const GameSet& shippedSet() {
-  static const GameSet set = makeGameSet(shippedOrdered(), nullptr, {}, machineThreads());
+const ColourTable& shippedSet() {
+  static const ColourTable set =
+      makeColourTable(shippedOrdered(), nullptr, {}, machineThreads());
   return set;
 }
 

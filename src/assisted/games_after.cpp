@@ -15,8 +15,8 @@ std::vector<Turn> turnsOf(const GameSet& set, const std::vector<int>& opening,
                           const std::vector<std::uint8_t>& colourings) {
   std::vector<Turn> turns;
   for (std::size_t i = 0; i < opening.size(); ++i) {
-    turns.push_back({set.guesses[static_cast<std::size_t>(opening[i])],
-                     colouringOf(colourings[i])});
+    turns.push_back(
+        {set.guesses[static_cast<std::size_t>(opening[i])], colouringOf(colourings[i])});
   }
   return turns;
 }
@@ -46,7 +46,8 @@ std::vector<std::uint16_t> liveAfter(const GameSet& set, const std::vector<int>&
 bool gamesAfter(const GameSet& set, const std::vector<int>& opening,
                 const std::vector<std::uint8_t>& colourings, Prefix& games) {
   Pending branch{{}, {}, {}, static_cast<int>(opening.size())};
-  for (const int answer : answersThatFit(set.answers, turnsOf(set, opening, colourings))) {
+  for (const int answer :
+       answersThatFit(set.answers, turnsOf(set, opening, colourings))) {
     branch.answers.push_back(static_cast<std::uint64_t>(answer));
   }
   if (branch.answers.empty()) {

@@ -17,7 +17,6 @@
 #include "game/score_guess.h"
 #include "game/tally.h"
 #include "game/turn.h"
-#include "gametree/game_set.h"
 #include "optimal/hard_rule.h"
 #include "testing/case_name.h"
 #include "testing/shipped_list.h"

@@ -6,12 +6,13 @@
 
 #include "coach/coach_texts.h"
 #include "coach/stored_openings.h"
+#include "game/colouring.h"
 #include "game/turns.h"
 
 namespace fiveletter {
 
-Searcher::Searcher(GameSet gameSet, const OptimalRules& rules, unsigned threads)
-    : set(std::move(gameSet)), search(set, rules, threads) {}
+Searcher::Searcher(ColourTable table, const OptimalRules& rules, unsigned threads)
+    : set(std::move(table)), search(set, rules, threads) {}
 
 namespace {
 
@@ -42,7 +43,7 @@ CoachSession::CoachSession(const FiveWords& ordered, std::vector<std::string> po
       threads_(threads),
       ordered_(ordered),
       pool_(std::move(pool)),
-      list_(makeGameSet(ordered_, nullptr, {}, threads), rules, threads),
+      list_(makeColourTable(ordered_, nullptr, {}, threads), rules, threads),
       listHash_(listHash(list_.set.words)) {}
 
 void CoachSession::settleFirst(
@@ -247,8 +248,8 @@ StoredMove CoachSession::storedAfterFirst(const Fits& fits) const {
 Searcher& CoachSession::poolSearcher(const std::vector<std::string>& words) {
   if (!poolSet_ || poolSet_->set.answers != words) {
     poolSet_.reset();  // its search refers to its own set: gone before the next
-    poolSet_ = std::make_unique<Searcher>(makeGameSet(ordered_, &words, words, threads_),
-                                          rules_, threads_);
+    poolSet_ = std::make_unique<Searcher>(
+        makeColourTable(ordered_, &words, words, threads_), rules_, threads_);
   }
   return *poolSet_;
 }

@@ -15,7 +15,7 @@
 
 #include "coach/braced_columns.h"
 #include "coach/stored_openings.h"
-#include "gametree/game_set.h"
+#include "game/colouring.h"
 #include "testing/shipped_list.h"
 #include "words/live_words.h"
 

@@ -30,7 +30,7 @@ bool writeText(const std::string& path, const std::string& text) {
 }
 
 // Every set of rules kept, searched on every thread, saying on `err` which.
-std::vector<SearchedOpening> searchAll(const GameSet& set, std::ostream& err,
+std::vector<SearchedOpening> searchAll(const ColourTable& set, std::ostream& err,
                                        bool progressShown) {
   std::vector<SearchedOpening> searched;
   for (const StoredRules& stored : storedRules()) {
@@ -49,7 +49,7 @@ std::vector<SearchedOpening> searchAll(const GameSet& set, std::ostream& err,
 
 // Reads both files, rewrites them for `set`, and writes them back only when
 // both could be rewritten.
-int rewriteFiles(const std::string& folder, const GameSet& set, std::ostream& err,
+int rewriteFiles(const std::string& folder, const ColourTable& set, std::ostream& err,
                  bool progressShown) {
   const std::string openingsPath = folder + "/stored_openings.cpp";
   const std::string secondsPath = folder + "/stored_seconds.cpp";
@@ -86,7 +86,7 @@ int writeStoredTables(const std::vector<std::string>& args, std::ostream& err,
     err << kName << "can't read a word list from " << args[0] << "\n";
     return 1;
   }
-  const GameSet set = makeGameSet(ordered, nullptr, {}, machineThreads());
+  const ColourTable set = makeColourTable(ordered, nullptr, {}, machineThreads());
   return rewriteFiles(args[1], set, err, progressShown);
 }
 

@@ -31,10 +31,12 @@ TEST(AnswersThatFit, RepeatedLetterYellowOnceCountsOnTheShippedList) {
 TEST(AnswersThatFit, EveryTurnMustFitAndNumbersAscend) {
   const std::vector<std::string> words = {"geese", "eerie", "steel", "melee", "crane"};
   // Against geese and melee alike, eerie's first e is yellow, its last green.
-  EXPECT_EQ(answersThatFit(words, {{"eerie", {2, 1, 3, 3, 1}}}), (std::vector<int>{0, 3}));
+  EXPECT_EQ(answersThatFit(words, {{"eerie", {2, 1, 3, 3, 1}}}),
+            (std::vector<int>{0, 3}));
   // melee's second e is yellow against geese, green against melee.
-  EXPECT_EQ(answersThatFit(words, {{"eerie", {2, 1, 3, 3, 1}}, {"melee", {3, 1, 3, 2, 1}}}),
-            std::vector<int>{0});
+  EXPECT_EQ(
+      answersThatFit(words, {{"eerie", {2, 1, 3, 3, 1}}, {"melee", {3, 1, 3, 2, 1}}}),
+      std::vector<int>{0});
   EXPECT_EQ(answersThatFit(words, {{"slate", {2, 3, 3, 3, 1}}}), std::vector<int>{0});
   EXPECT_EQ(answersThatFit(words, {{"slate", {3, 3, 3, 3, 1}}}), std::vector<int>{1});
   EXPECT_TRUE(

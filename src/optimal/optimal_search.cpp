@@ -6,7 +6,7 @@
 
 namespace fiveletter {
 
-OptimalSearch::OptimalSearch(const GameSet& set, OptimalRules rules, unsigned threads)
+OptimalSearch::OptimalSearch(const ColourTable& set, OptimalRules rules, unsigned threads)
     : impl_(std::make_unique<Impl>(set, rules, threads)) {}
 
 OptimalSearch::~OptimalSearch() = default;

@@ -6,7 +6,7 @@
 
 namespace fiveletter {
 
-SearchContext makeSearchContext(const GameSet& set, bool hard) {
+SearchContext makeSearchContext(const ColourTable& set, bool hard) {
   SearchContext context;
   context.set = &set;
   context.hard = hard;

@@ -21,7 +21,7 @@ bool wonNow(const std::vector<Part>& parts, const Node& node) {
 
 }  // namespace
 
-OptimalSearch::Impl::Impl(const GameSet& set, OptimalRules searchRules,
+OptimalSearch::Impl::Impl(const ColourTable& set, OptimalRules searchRules,
                           unsigned searchThreads)
     : rules{std::clamp(searchRules.turns, 0, kTurns), searchRules.hard},
       threads(std::max(searchThreads, 1u)),

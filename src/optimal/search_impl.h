@@ -1,4 +1,4 @@
-// What an OptimalSearch holds: the context of its game set, the memo its
+// What an OptimalSearch holds: the context of its colour table, the memo its
 // threads share, and a node search per thread.
 #ifndef FIVELETTER_OPTIMAL_SEARCH_IMPL_H_
 #define FIVELETTER_OPTIMAL_SEARCH_IMPL_H_
@@ -18,11 +18,12 @@
 namespace fiveletter {
 
 struct OptimalSearch::Impl {
-  // The memo's share of the memory: on the shipped list the game set and the
-  // search besides take about 50 MB of the 256 it may take.
+  // The memo's share of the memory: on the shipped list the play-through
+  // tool's game set and the search besides take about 50 MB of the 256 it
+  // may take, the coach's colour table less.
   static constexpr std::size_t kMemoBytes = std::size_t{160} << 20;
 
-  Impl(const GameSet& set, OptimalRules rules, unsigned threads);
+  Impl(const ColourTable& set, OptimalRules rules, unsigned threads);
 
   SearchStart start(const std::vector<int>& answers, int turnsLeft,
                     const HardRule& rule) const {
