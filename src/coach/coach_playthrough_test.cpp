@@ -14,9 +14,9 @@
 
 #include "coach/run_coach.h"
 #include "game/colouring_text.h"
+#include "game/colours.h"
 #include "game/score_guess.h"
 #include "game/tally.h"
-#include "game/turn.h"
 #include "optimal/hard_rule.h"
 #include "testing/case_name.h"
 #include "testing/shipped_list.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/turn.h"
+#include "game/colours.h"
 
 namespace fiveletter {
 

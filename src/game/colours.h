@@ -1,8 +1,10 @@
-// The colours the game gives the letters of a guess, as the player types them.
+// The colours the game gives the letters of a guess, as the player types
+// them, and a guess with its colours.
 #ifndef FIVELETTER_GAME_COLOURS_H_
 #define FIVELETTER_GAME_COLOURS_H_
 
 #include <array>
+#include <string>
 
 #include "words/five_words.h"
 
@@ -16,6 +18,12 @@ inline constexpr int kGrey = 3;
 
 // The five codes of one guess, in letter order.
 using TurnCodes = std::array<int, kWordLength>;
+
+// A guess of five letters a to z and the colours the game gave it.
+struct Turn {
+  std::string guess;
+  TurnCodes codes{};
+};
 
 }  // namespace fiveletter
 

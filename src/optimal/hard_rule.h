@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "game/colours.h"
-#include "game/turn.h"
 
 namespace fiveletter {
 
