@@ -5,11 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "coach/stored_openings.h"
-#include "gametree/game_set.h"
-#include "gametree/parallel.h"
+#include "game/answers_that_fit.h"
+#include "game/colour_table.h"
+#include "game/colouring.h"
+#include "game/parallel.h"
 #include "optimal/optimal_search.h"
 #include "testing/shipped_list.h"
 #include "words/live_words.h"
@@ -18,8 +21,9 @@ namespace fiveletter {
 
 namespace {
 
-const GameSet& shippedSet() {
-  static const GameSet set = makeGameSet(shippedOrdered(), nullptr, {}, machineThreads());
+const ColourTable& shippedSet() {
+  static const ColourTable set =
+      makeColourTable(shippedOrdered(), nullptr, {}, machineThreads());
   return set;
 }
 
@@ -31,22 +35,16 @@ struct Slowest {
 };
 const Slowest kSlowest[] = {{{6, false}, 161}, {{5, false}, 161}, {{6, true}, 242}};
 
-std::vector<int> answersAfter(int first, std::uint8_t colouring) {
-  std::vector<int> answers;
-  for (std::size_t a = 0; a < shippedSet().answers.size(); ++a) {
-    if (shippedSet().colouring(first, a) == colouring) {
-      answers.push_back(static_cast<int>(a));
-    }
-  }
-  return answers;
+// The answers that give `first` the colours of `colouring`.
+std::vector<int> answersAfter(const std::string& first, std::uint8_t colouring) {
+  return answersThatFit(shippedSet().answers, {{first, colouringOf(colouring)}});
 }
 
 void BM_SecondGuessSearched(benchmark::State& state) {
   const Slowest& slowest = kSlowest[state.range(0)];
   const std::string first =
       storedFirst(listHash(shippedSet().words), slowest.rules).guess;
-  const std::vector<int> answers =
-      answersAfter(shippedSet().guessId(first), slowest.colouring);
+  const std::vector<int> answers = answersAfter(first, slowest.colouring);
   HardRule rule;
   if (slowest.rules.hard) {
     rule.add(first, slowest.colouring);

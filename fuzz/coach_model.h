@@ -16,7 +16,7 @@
 #include "coach/coach_texts.h"
 #include "coach_rules.h"
 #include "coach_screens.h"
-#include "guessloop/turns.h"
+#include "game/turns.h"
 
 namespace fiveletter {
 

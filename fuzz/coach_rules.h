@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "coach/read_line.h"
-#include "gametree/score_guess.h"
-#include "guessloop/apply_feedback.h"
+#include "game/colours.h"
+#include "game/score_guess.h"
 
 namespace fiveletter {
 

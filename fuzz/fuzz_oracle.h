@@ -19,7 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "gametree/score_guess.h"
+#include "game/colours.h"
+#include "game/score_guess.h"
 #include "guessloop/apply_feedback.h"
 #include "guessloop/guess_loop.h"
 #include "testing/ends_with.h"

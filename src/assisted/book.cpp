@@ -4,8 +4,9 @@
 #include <atomic>
 #include <utility>
 
-#include "assisted/games_after.h"
-#include "gametree/parallel.h"
+#include "game/colouring.h"
+#include "game/colouring_text.h"
+#include "game/parallel.h"
 #include "gametree/per_thread.h"
 #include "gametree/pruned_search.h"
 #include "gametree/rank_openings.h"
@@ -16,8 +17,8 @@ namespace fiveletter {
 namespace {
 
 // The best second guess in one branch, within `cap`; false when none is.
-bool bookRow(const GameSet& set, GuessRanker& ranker, int first, Pending branch,
-             PlayLimit cap, BookRow& row) {
+bool bookRow(const GameSet& set, GuessRanker& ranker, int first, Pending branch, Cost cap,
+             BookRow& row) {
   row.colouring = set.colouring(first, answerOf(branch.answers.front()));
   row.answers = branch.answers.size();
   const int suggestion = suggestionIn(branch);
@@ -33,7 +34,8 @@ bool bookRow(const GameSet& set, GuessRanker& ranker, int first, Pending branch,
 
 void sortRows(Book& book) {
   std::sort(book.rows.begin(), book.rows.end(), [](const BookRow& a, const BookRow& b) {
-    return colourCode(a.colouring) < colourCode(b.colouring);
+    return colouringText(colouringOf(a.colouring)) <
+           colouringText(colouringOf(b.colouring));
   });
 }
 
@@ -71,9 +73,9 @@ bool bookWithin(const GameSet& set, GuessRanker& ranker, int first,
   }
   for (Pending& branch : prefix.pending) {
     rest -= leastGuesses(set, branch);
-    const PlayLimit worst = nth.get();
-    PlayLimit cap;
-    if (worst.lost != PlayLimit{}.lost) {
+    const Cost worst = nth.get();
+    Cost cap = kNoLimit;
+    if (worst.lost != kNoLimit.lost) {
       cap = {worst.lost - book.tally.lost, worst.guesses - book.tally.guesses - rest};
     }
     BookRow row{};
@@ -105,7 +107,7 @@ Book makeBook(const GameSet& set, int first, const SearchOptions& options) {
   Book book{first, std::vector<BookRow>(prefix.pending.size()), prefix.settled};
   PerThread<GuessRanker> rankers(options.threads, set, oneThread(options));
   parallelFor(prefix.pending.size(), rankers.size(), [&](unsigned worker, std::size_t i) {
-    bookRow(set, rankers[worker], first, std::move(prefix.pending[i]), PlayLimit{},
+    bookRow(set, rankers[worker], first, std::move(prefix.pending[i]), kNoLimit,
             book.rows[i]);
   });
   for (const BookRow& row : book.rows) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "assisted/rank_guesses.h"
+#include "game/tally.h"
 #include "gametree/game_set.h"
 #include "gametree/rank_openings.h"
-#include "gametree/tally.h"
 
 namespace fiveletter {
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "assisted/games_after.h"
+#include "game/colouring.h"
+#include "game/colouring_text.h"
 #include "testing/case_name.h"
 #include "testing/clustered_list.h"
 #include "testing/figures.h"
@@ -25,11 +27,11 @@ namespace {
 std::vector<std::string> rows(const GameSet& set, const Book& book) {
   std::vector<std::string> out;
   for (const BookRow& row : book.rows) {
-    out.push_back(colourCode(row.colouring) + " " + std::to_string(row.answers) + " " +
-                  set.guesses[static_cast<std::size_t>(row.second.guess)] +
-                  (row.suggested ? "*" : "") + " " +
-                  std::to_string(row.second.tally.won()) + " " +
-                  std::to_string(row.second.tally.lost));
+    out.push_back(
+        colouringText(colouringOf(row.colouring)) + " " + std::to_string(row.answers) +
+        " " + set.guesses[static_cast<std::size_t>(row.second.guess)] +
+        (row.suggested ? "*" : "") + " " + std::to_string(row.second.tally.won()) + " " +
+        std::to_string(row.second.tally.lost));
   }
   return out;
 }

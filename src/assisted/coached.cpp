@@ -3,7 +3,7 @@
 #include <atomic>
 #include <utility>
 
-#include "gametree/parallel.h"
+#include "game/parallel.h"
 #include "gametree/per_thread.h"
 #include "gametree/tree_walk.h"
 

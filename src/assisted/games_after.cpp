@@ -3,19 +3,22 @@
 #include <utility>
 
 #include "assisted/rank_guesses.h"
+#include "game/answers_that_fit.h"
+#include "game/colouring.h"
 
 namespace fiveletter {
 
 namespace {
 
-bool givesAll(const GameSet& set, const std::vector<int>& opening,
-              const std::vector<std::uint8_t>& colourings, std::size_t answer) {
+// The guesses of `opening` with their colourings.
+std::vector<Turn> turnsOf(const GameSet& set, const std::vector<int>& opening,
+                          const std::vector<std::uint8_t>& colourings) {
+  std::vector<Turn> turns;
   for (std::size_t i = 0; i < opening.size(); ++i) {
-    if (set.colouring(opening[i], answer) != colourings[i]) {
-      return false;
-    }
+    turns.push_back(
+        {set.guesses[static_cast<std::size_t>(opening[i])], colouringOf(colourings[i])});
   }
-  return true;
+  return turns;
 }
 
 // The list words that pass the letter tests of every guess and its colours,
@@ -40,29 +43,12 @@ std::vector<std::uint16_t> liveAfter(const GameSet& set, const std::vector<int>&
 
 }  // namespace
 
-std::string colourCode(std::uint8_t colouring) {
-  std::string code;
-  for (const int colour : colouringOf(colouring)) {
-    code += static_cast<char>('0' + colour);
-  }
-  return code;
-}
-
-std::uint8_t colouringOfCode(const std::string& code) {
-  TurnCodes codes{};
-  for (std::size_t p = 0; p < codes.size(); ++p) {
-    codes[p] = code[p] - '0';
-  }
-  return colouringKey(codes);
-}
-
 bool gamesAfter(const GameSet& set, const std::vector<int>& opening,
                 const std::vector<std::uint8_t>& colourings, Prefix& games) {
   Pending branch{{}, {}, {}, static_cast<int>(opening.size())};
-  for (std::size_t answer = 0; answer < set.answers.size(); ++answer) {
-    if (givesAll(set, opening, colourings, answer)) {
-      branch.answers.push_back(answer);
-    }
+  for (const int answer :
+       answersThatFit(set.answers, turnsOf(set, opening, colourings))) {
+    branch.answers.push_back(static_cast<std::uint64_t>(answer));
   }
   if (branch.answers.empty()) {
     return false;

@@ -11,11 +11,6 @@
 
 namespace fiveletter {
 
-// The colours of `colouring` as the player types them, five digits 1 to 3,
-// and back: `code` must be such digits.
-std::string colourCode(std::uint8_t colouring);
-std::uint8_t colouringOfCode(const std::string& code);
-
 // Sets `games` to one branch after the guesses of `opening` (at most kTurns -
 // 1): the answers to which guess i of it gives colouring `colourings[i]`
 // (colouring keys), each, and the words the assistant holds live once those

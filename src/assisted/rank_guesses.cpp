@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "gametree/parallel.h"
+#include "game/parallel.h"
 #include "gametree/pruned_search.h"
 
 namespace fiveletter {
@@ -43,14 +43,6 @@ bool choiceBefore(const GameSet& set, int suggestion, const RankedGuess& a,
 int suggestionIn(const Pending& branch) {
   const FirstBits bits = firstBits(branch.live.data(), branch.universe.blocks());
   return bits.count == 0 ? -1 : branch.universe.id(bits.first);
-}
-
-void addGames(Tally& total, const Tally& part) {
-  for (std::size_t n = 0; n < total.wonIn.size(); ++n) {
-    total.wonIn[n] += part.wonIn[n];
-  }
-  total.lost += part.lost;
-  total.guesses += part.guesses;
 }
 
 Prefix branchPrefix(const std::vector<int>& opening, Pending branch) {
@@ -103,9 +95,9 @@ std::vector<int> GuessRanker::candidates(const Pending& branch, int suggestion) 
 // A guess is cut once it has played past the tighter of `cap` and the limit
 // of the search (see PrunedSearch): it could not be among the `count` best.
 std::vector<RankedGuess> GuessRanker::rank(const Prefix& branch, std::size_t count,
-                                           PlayLimit cap) {
+                                           Cost cap) {
   if (!options_.prune) {
-    cap = PlayLimit{};
+    cap = kNoLimit;
   }
   if (cap.guesses < 0) {  // no guesses to spare: only fewer games lost will do
     cap = {cap.lost - 1, LLONG_MAX};

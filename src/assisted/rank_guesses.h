@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "game/tally.h"
 #include "gametree/game_set.h"
 #include "gametree/per_thread.h"
 #include "gametree/search_options.h"
-#include "gametree/tally.h"
 #include "gametree/tree_walk.h"
 
 namespace fiveletter {
@@ -27,9 +27,6 @@ bool choiceBefore(const GameSet& set, int suggestion, const RankedGuess& a,
 // The assistant's suggestion in `branch`: its first live word, or -1.
 int suggestionIn(const Pending& branch);
 
-// Adds the games of `part` to `total`.
-void addGames(Tally& total, const Tally& part);
-
 // A prefix that holds `branch` alone, after the guesses of `opening`.
 Prefix branchPrefix(const std::vector<int>& opening, Pending branch);
 
@@ -43,7 +40,7 @@ class GuessRanker {
   // When pruning, only the words that play within `cap` are ranked, so there
   // may be fewer, or none.
   std::vector<RankedGuess> rank(const Prefix& branch, std::size_t count,
-                                PlayLimit cap = PlayLimit{});
+                                Cost cap = kNoLimit);
 
   TreeWalker& walker() { return walkers_[0]; }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "assisted/games_after.h"
+#include "game/colouring.h"
+#include "game/colouring_text.h"
 #include "testing/clustered_list.h"
 #include "testing/tiny_list.h"
 
@@ -51,8 +53,10 @@ std::vector<std::string> lines(const GameSet& set,
 Prefix after(const GameSet& set, const std::vector<std::string>& opening,
              const std::vector<std::string>& colours) {
   std::vector<std::uint8_t> keys;
-  for (const std::string& code : colours) {
-    keys.push_back(colouringOfCode(code));
+  for (const std::string& text : colours) {
+    TurnCodes codes{};
+    EXPECT_TRUE(readColouring(text, codes)) << text;
+    keys.push_back(colouringKey(codes));
   }
   Prefix games;
   EXPECT_TRUE(gamesAfter(set, set.guessIds(opening), keys, games));
@@ -204,7 +208,7 @@ TEST_F(ClusteredRankTest, ACapKeepsOnlyTheWordsWithinIt) {
   for (const Prefix& branch : *branches_) {
     const std::vector<RankedGuess> all = oneByOne(*set_, branch);
     const Tally& best = all.front().tally;
-    const PlayLimit exact{best.lost, best.guesses};
+    const Cost exact{best.lost, best.guesses};
     EXPECT_EQ(lines(*set_, ranker.rank(branch, 1, exact)), lines(*set_, {all.front()}));
     EXPECT_TRUE(ranker.rank(branch, 1, {best.lost, best.guesses - 1}).empty());
     EXPECT_TRUE(ranker.rank(branch, 1, {best.lost - 1, LLONG_MAX}).empty());

@@ -5,6 +5,9 @@
 #include <sstream>
 #include <vector>
 
+#include "game/colouring_text.h"
+#include "game/is_guess.h"
+
 namespace fiveletter {
 
 namespace {
@@ -29,10 +32,6 @@ std::vector<std::string> wordsOf(const std::string& line) {
   return result;
 }
 
-bool fiveLetters(const std::string& word) {
-  return word.size() == kWordLength && std::all_of(word.begin(), word.end(), isLetter);
-}
-
 // A word alone: a command, or a guess without its colours.
 CoachLine single(const std::string& word) {
   if (word == "undo") {
@@ -44,7 +43,7 @@ CoachLine single(const std::string& word) {
   if (word == "help") {
     return {CoachLine::Kind::kHelp, "", {}};
   }
-  if (fiveLetters(word)) {
+  if (isGuess(word)) {
     return {CoachLine::Kind::kBadColours, word, {}};
   }
   return {};
@@ -56,16 +55,7 @@ bool readColours(const std::vector<std::string>& words, TurnCodes& codes) {
   for (std::size_t w = 1; w < words.size(); ++w) {
     digits += words[w];
   }
-  if (digits.size() != kWordLength) {
-    return false;
-  }
-  for (std::size_t p = 0; p < kWordLength; ++p) {
-    if (digits[p] < '1' || digits[p] > '3') {
-      return false;
-    }
-    codes[p] = digits[p] - '0';
-  }
-  return true;
+  return readColouring(digits, codes);
 }
 
 // Whether a line whose first word is no guess was meant as one: that word
@@ -89,7 +79,7 @@ CoachLine parseCoachLine(const std::string& line) {
   if (words.empty()) {
     return {};
   }
-  if (!fiveLetters(words[0])) {
+  if (!isGuess(words[0])) {
     return typedAsGuess(words) ? CoachLine{CoachLine::Kind::kBadGuess, words[0], {}}
                                : CoachLine{};
   }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "guessloop/apply_feedback.h"
+#include "game/colours.h"
 
 namespace fiveletter {
 

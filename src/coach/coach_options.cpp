@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "game/turns.h"
 #include "optimal/rules_options.h"
 
 namespace fiveletter {

@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "coach/run_coach.h"
-#include "coach/words_that_fit.h"
-#include "gametree/game_set.h"
-#include "gametree/score_guess.h"
-#include "gametree/tally.h"
+#include "game/colouring_text.h"
+#include "game/colours.h"
+#include "game/score_guess.h"
+#include "game/tally.h"
+#include "optimal/hard_rule.h"
 #include "testing/case_name.h"
 #include "testing/shipped_list.h"
 #include "words/live_words.h"
@@ -48,11 +49,7 @@ class TypedAsAsked : public std::streambuf {
 };
 
 std::string colours(const std::string& guess, const std::string& answer) {
-  std::string typed = guess + " ";
-  for (int code : scoreGuess(guess, answer)) {
-    typed += static_cast<char>('0' + code);
-  }
-  return typed;
+  return guess + " " + colouringText(scoreGuess(guess, answer));
 }
 
 // Plays every answer in turn, typing the coach's last suggestion each time.

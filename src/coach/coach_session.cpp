@@ -6,12 +6,13 @@
 
 #include "coach/coach_texts.h"
 #include "coach/stored_openings.h"
-#include "guessloop/turns.h"
+#include "game/colouring.h"
+#include "game/turns.h"
 
 namespace fiveletter {
 
-Searcher::Searcher(GameSet gameSet, const OptimalRules& rules, unsigned threads)
-    : set(std::move(gameSet)), search(set, rules, threads) {}
+Searcher::Searcher(ColourTable table, const OptimalRules& rules, unsigned threads)
+    : set(std::move(table)), search(set, rules, threads) {}
 
 namespace {
 
@@ -42,7 +43,7 @@ CoachSession::CoachSession(const FiveWords& ordered, std::vector<std::string> po
       threads_(threads),
       ordered_(ordered),
       pool_(std::move(pool)),
-      list_(makeGameSet(ordered_, nullptr, {}, threads), rules, threads),
+      list_(makeColourTable(ordered_, nullptr, {}, threads), rules, threads),
       listHash_(listHash(list_.set.words)) {}
 
 void CoachSession::settleFirst(
@@ -87,11 +88,11 @@ bool CoachSession::answer(const CoachLine& typed, std::ostream& out) {
 
 CoachSession::Fits CoachSession::fitsNow() const {
   Fits fits;
-  fits.answers = wordsThatFit(list_.set.answers, turns_);
+  fits.answers = answersThatFit(list_.set.answers, turns_);
   fits.words = wordsAt(list_.set.answers, fits.answers);
   if (fits.words.empty()) {
     fits.fromPool = true;
-    fits.words = wordsAt(pool_, wordsThatFit(pool_, turns_));
+    fits.words = wordsAt(pool_, answersThatFit(pool_, turns_));
   }
   return fits;
 }
@@ -145,8 +146,8 @@ bool CoachSession::resumesEnded(const CoachLine& line) const {
   }
   std::vector<Turn> resumed = ended_;
   resumed.push_back({line.guess, line.codes});
-  return !wordsThatFit(list_.set.answers, resumed).empty() ||
-         !wordsThatFit(pool_, resumed).empty();
+  return !answersThatFit(list_.set.answers, resumed).empty() ||
+         !answersThatFit(pool_, resumed).empty();
 }
 
 // All green says the guess is the answer: so it must be a word of the list
@@ -154,7 +155,7 @@ bool CoachSession::resumesEnded(const CoachLine& line) const {
 bool CoachSession::couldBeAnswer(const std::string& guess) const {
   const bool known = list_.set.guessId(guess) >= 0 ||
                      std::find(pool_.begin(), pool_.end(), guess) != pool_.end();
-  return known && !wordsThatFit({guess}, turns_).empty();
+  return known && !answersThatFit({guess}, turns_).empty();
 }
 
 void CoachSession::refuseColours(std::ostream& out) const {
@@ -247,8 +248,8 @@ StoredMove CoachSession::storedAfterFirst(const Fits& fits) const {
 Searcher& CoachSession::poolSearcher(const std::vector<std::string>& words) {
   if (!poolSet_ || poolSet_->set.answers != words) {
     poolSet_.reset();  // its search refers to its own set: gone before the next
-    poolSet_ = std::make_unique<Searcher>(makeGameSet(ordered_, &words, words, threads_),
-                                          rules_, threads_);
+    poolSet_ = std::make_unique<Searcher>(
+        makeColourTable(ordered_, &words, words, threads_), rules_, threads_);
   }
   return *poolSet_;
 }

@@ -13,21 +13,23 @@
 
 #include "coach/coach_line.h"
 #include "coach/stored_openings.h"
-#include "coach/words_that_fit.h"
-#include "gametree/game_set.h"
-#include "gametree/parallel.h"
+#include "game/answers_that_fit.h"
+#include "game/colour_table.h"
+#include "game/colours.h"
+#include "game/parallel.h"
+#include "optimal/hard_rule.h"
 #include "optimal/optimal_search.h"
 #include "words/five_words.h"
 
 namespace fiveletter {
 
-// A game set and the search over it, kept together so that the search's
-// memo serves every question asked of the same set.
+// A colour table and the search over it, kept together so that the search's
+// memo serves every question asked of the same table.
 struct Searcher {
-  Searcher(GameSet gameSet, const OptimalRules& rules, unsigned threads);
+  Searcher(ColourTable table, const OptimalRules& rules, unsigned threads);
   Searcher(const Searcher&) = delete;
   Searcher& operator=(const Searcher&) = delete;
-  GameSet set;
+  ColourTable set;
   OptimalSearch search;
 };
 

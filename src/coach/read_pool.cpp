@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <set>
 
+#include "game/is_guess.h"
 #include "ranking/sort_by_grade.h"
-#include "words/is_guess.h"
 #include "words/word_file.h"
 #include "words/word_lines.h"
 

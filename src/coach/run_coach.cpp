@@ -9,7 +9,7 @@
 #include "coach/converse.h"
 #include "coach/read_pool.h"
 #include "datafiles/data_file.h"
-#include "guessloop/turns.h"
+#include "game/turns.h"
 #include "progress/progress_line.h"
 #include "words/list_report.h"
 #include "words/live_words.h"

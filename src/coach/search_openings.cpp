@@ -1,5 +1,6 @@
 #include "coach/search_openings.h"
 
+#include "game/colouring.h"
 #include "optimal/hard_rule.h"
 
 namespace fiveletter {
@@ -7,7 +8,7 @@ namespace fiveletter {
 namespace {
 
 // The answers of `set` that colour `guess` as `colouring`.
-std::vector<int> answersColouring(const GameSet& set, int guess, int colouring) {
+std::vector<int> answersColouring(const ColourTable& set, int guess, int colouring) {
   std::vector<int> answers;
   for (std::size_t a = 0; a < set.answers.size(); ++a) {
     if (set.colouring(guess, a) == colouring) {
@@ -20,7 +21,7 @@ std::vector<int> answersColouring(const GameSet& set, int guess, int colouring) 
 }  // namespace
 
 SearchedOpening searchOpening(
-    const GameSet& set, const OptimalRules& rules, unsigned threads,
+    const ColourTable& set, const OptimalRules& rules, unsigned threads,
     const std::function<void(std::size_t, std::size_t)>& progress) {
   OptimalSearch search(set, rules, threads);
   const Move first = search.bestFirst(progress);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gametree/game_set.h"
+#include "game/colour_table.h"
 #include "optimal/optimal_search.h"
 
 namespace fiveletter {
@@ -30,7 +30,7 @@ struct SearchedOpening {
 // Searches every answer of `set` under `rules` on `threads` threads;
 // `progress(done, total)` is told how the proof of the first guess goes.
 SearchedOpening searchOpening(
-    const GameSet& set, const OptimalRules& rules, unsigned threads,
+    const ColourTable& set, const OptimalRules& rules, unsigned threads,
     const std::function<void(std::size_t, std::size_t)>& progress);
 
 }  // namespace fiveletter

@@ -10,8 +10,10 @@
 
 #include "coach/search_openings.h"
 #include "coach/stored_openings.h"
-#include "gametree/game_set.h"
-#include "gametree/parallel.h"
+#include "coach/stored_tables_text.h"
+#include "game/colour_table.h"
+#include "game/colouring.h"
+#include "game/parallel.h"
 #include "testing/shipped_list.h"
 
 namespace fiveletter {
@@ -34,7 +36,8 @@ class StoredOpeningsSearchTest : public testing::TestWithParam<StoredRules> {};
 // is stored.
 TEST_P(StoredOpeningsSearchTest, AreTheSearchsBest) {
   const OptimalRules rules = GetParam().rules;
-  const GameSet set = makeGameSet(shippedOrdered(), nullptr, {}, machineThreads());
+  const ColourTable set =
+      makeColourTable(shippedOrdered(), nullptr, {}, machineThreads());
   const SearchedOpening searched = searchOpening(set, rules, machineThreads(), nullptr);
   const std::uint64_t hash = listHash(set.words);
   const StoredMove first = storedFirst(hash, rules);

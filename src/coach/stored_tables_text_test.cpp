@@ -18,8 +18,9 @@
 
 #include "coach/stored_openings.h"
 #include "coach/write_stored_tables.h"
-#include "gametree/game_set.h"
-#include "gametree/parallel.h"
+#include "game/colour_table.h"
+#include "game/colouring.h"
+#include "game/parallel.h"
 #include "guessloop/load_ordered.h"
 #include "testing/scratch_folder.h"
 #include "testing/shipped_list.h"
@@ -111,7 +112,7 @@ TEST(WriteStoredTables, WritesTheSearchsTablesIntoTheFolderGiven) {
       << err.str();
   FiveWords ordered;
   ASSERT_EQ(loadOrdered(folder.file("tiny.txt"), ordered), WordListStatus::kLoaded);
-  const GameSet set = makeGameSet(ordered, nullptr, {}, 1);
+  const ColourTable set = makeColourTable(ordered, nullptr, {}, 1);
   std::vector<SearchedOpening> searched;
   for (const StoredRules& rules : storedRules()) {
     searched.push_back(searchOpening(set, rules.rules, 1, nullptr));

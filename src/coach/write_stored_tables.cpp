@@ -5,7 +5,7 @@
 
 #include "coach/stored_openings.h"
 #include "coach/stored_tables_text.h"
-#include "gametree/parallel.h"
+#include "game/parallel.h"
 #include "guessloop/load_ordered.h"
 #include "progress/progress_line.h"
 #include "words/live_words.h"
@@ -24,7 +24,7 @@ bool writeText(const std::string& path, const std::string& text) {
 }
 
 // Every rule set kept, searched on every thread, saying on `err` which.
-std::vector<SearchedOpening> searchAll(const GameSet& set, std::ostream& err,
+std::vector<SearchedOpening> searchAll(const ColourTable& set, std::ostream& err,
                                        bool progressShown) {
   std::vector<SearchedOpening> searched;
   for (const StoredRules& stored : storedRules()) {
@@ -42,7 +42,7 @@ std::vector<SearchedOpening> searchAll(const GameSet& set, std::ostream& err,
 }
 
 // Searches `set` and writes the file into `folder`, which is there.
-int writeFile(const std::string& folder, const GameSet& set, std::ostream& err,
+int writeFile(const std::string& folder, const ColourTable& set, std::ostream& err,
               bool progressShown) {
   const std::string path = folder + "/" + kStoredTablesFile;
   const std::vector<SearchedOpening> searched = searchAll(set, err, progressShown);
@@ -84,7 +84,7 @@ int writeStoredTables(const std::vector<std::string>& args, std::ostream& err,
   if (!readyToSearch(args[0], args[1], ordered, err)) {
     return 1;
   }
-  const GameSet set = makeGameSet(ordered, nullptr, {}, machineThreads());
+  const ColourTable set = makeColourTable(ordered, nullptr, {}, machineThreads());
   return writeFile(args[1], set, err, progressShown);
 }
 

@@ -1,7 +1,6 @@
-// Everything the game tree looks up while it plays: the words of the list,
-// the guesses it may type, the answers it plays against, the game's colours
-// of every guess for every answer, and the letter tests each colouring
-// stands for in mask form.
+// Everything the game tree looks up while it plays: the colour table, and the
+// letter tests each colouring of a guess stands for in mask form, with which
+// the classic assistant's walker narrows its live words.
 #ifndef FIVELETTER_GAMETREE_GAME_SET_H_
 #define FIVELETTER_GAMETREE_GAME_SET_H_
 
@@ -11,18 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "game/colour_table.h"
+#include "game/colouring.h"
 #include "gametree/universe.h"
-#include "guessloop/apply_feedback.h"
 #include "words/five_words.h"
 
 namespace fiveletter {
-
-// The colourings of five letters, numbered 0 to 242 (see colouringKey).
-inline constexpr int kColourings = 243;
-
-// The five codes of a colouring as one number: position p weighs 3^p.
-std::uint8_t colouringKey(const TurnCodes& codes);
-TurnCodes colouringOf(std::uint8_t key);
 
 // The mask tests of feedbackTests for one guess and one colouring.
 struct MaskTests {
@@ -30,33 +23,19 @@ struct MaskTests {
   std::uint8_t count;
 };
 
-struct GameSet {
-  std::vector<std::string> words;    // the live words of the table, in table order
-  std::vector<std::string> guesses;  // guess g < words.size() is words[g]
-  std::vector<std::string> answers;
-  std::vector<int> guessWord;   // guessWord[g] == answerWord[a] exactly when
-  std::vector<int> answerWord;  // guesses[g] and answers[a] are the same string
+struct GameSet : ColourTable {
   LetterIndex letters;
-  Universe root;                      // every word of the list
-  std::vector<std::uint8_t> colours;  // [guess * answers.size() + answer]
-  std::vector<MaskTests> tests;       // [guess * kColourings + colouring]
+  Universe root;                 // every word of the list
+  std::vector<MaskTests> tests;  // [guess * kColourings + colouring]
 
-  std::uint8_t colouring(int guess, std::size_t answer) const {
-    return colours[static_cast<std::size_t>(guess) * answers.size() + answer];
-  }
+  // Worked out only for the colourings some answer gives the guess.
   const MaskTests& testsFor(int guess, std::uint8_t colouring) const {
     return tests[static_cast<std::size_t>(guess) * kColourings + colouring];
   }
-  // The guess that is `word`, or -1 when it is none.
-  int guessId(const std::string& word) const;
-  // guessId of each guess of `opening`, in order.
-  std::vector<int> guessIds(const std::vector<std::string>& opening) const;
 };
 
-// Builds the set for `ordered`, a table loaded and ordered as at start-up,
-// which holds no word twice. The guesses are the live words, then each of
-// `extraGuesses` that the list lacks. The answers are `answers`, or the live
-// words when it is null. The colours are worked out on `threads` threads.
+// The colour table of makeColourTable, with the same arguments, and the mask
+// tests of its guesses, all worked out on `threads` threads.
 GameSet makeGameSet(const FiveWords& ordered, const std::vector<std::string>* answers,
                     const std::vector<std::string>& extraGuesses, unsigned threads);
 

@@ -1,100 +1,68 @@
+// The game set holds the colour table the searches read, and masks that
+// narrow the list as the guess loop's own eliminations do.
 #include "gametree/game_set.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "gametree/score_guess.h"
-#include "ranking/sort_by_grade.h"
-#include "testing/case_name.h"
+#include "guessloop/apply_feedback.h"
 #include "testing/test_table.h"
-#include "testing/tiny_list.h"
+#include "words/live_words.h"
 
 namespace fiveletter {
 
 namespace {
 
-TEST(ColouringKey, NumbersEveryColouringOnce) {
-  std::vector<int> seen(kColourings, 0);
-  for (int key = 0; key < kColourings; ++key) {
-    const TurnCodes codes = colouringOf(static_cast<std::uint8_t>(key));
-    EXPECT_EQ(colouringKey(codes), key);
-    ++seen[colouringKey(codes)];
-  }
-  EXPECT_EQ(seen, std::vector<int>(kColourings, 1));
-  EXPECT_EQ(colouringKey({1, 1, 1, 1, 1}), 0);
-  EXPECT_EQ(colouringKey({3, 3, 3, 3, 3}), 242);
-  EXPECT_EQ(colouringKey({2, 1, 1, 1, 1}), 1);  // position 0 weighs 1
+// Repeated letters, and words of other lengths and bytes, as a list of the
+// wrong shape may hold.
+const std::vector<std::string> kWords = {"geese", "eerie", "speed", "abbey", "babes",
+                                         "error", "sassy", "esses", "rover", "CRANE",
+                                         "cran",  "crane", "ee",    "crate!"};
+
+TEST(GameSet, HoldsTheColourTableOfTheSameArguments) {
+  const FiveWords table = tableOf(kWords);
+  const std::vector<std::string> answers = {"crane", "night", "geese", "ee"};
+  const std::vector<std::string> extras = {"night", "crane", "fuzzy"};
+  const ColourTable colours = makeColourTable(table, &answers, extras, 1);
+  const GameSet set = makeGameSet(table, &answers, extras, 3);
+  EXPECT_EQ(set.words, colours.words);
+  EXPECT_EQ(set.guesses, colours.guesses);
+  EXPECT_EQ(set.answers, colours.answers);
+  EXPECT_EQ(set.guessWord, colours.guessWord);
+  EXPECT_EQ(set.answerWord, colours.answerWord);
+  EXPECT_EQ(set.colours, colours.colours);
 }
 
-TEST(GameSet, HoldsTheGamesColoursForEveryGuessAndAnswer) {
-  FiveWords table = tableOf({"slate", "", "crane", "geese", "rover"});
-  sortByGrade(table);
-  const std::vector<std::string> answers = {"crane", "night", "geese"};
-  const GameSet set = makeGameSet(table, &answers, {"night", "crane", "night"}, 3);
-  // Live words in table order, then the extra guesses the list lacks, once.
-  ASSERT_EQ(set.words.size(), 4u);
-  ASSERT_EQ(set.guesses.size(), 5u);
-  EXPECT_EQ(set.guesses.back(), "night");
-  EXPECT_EQ(set.guessId("crane"),
-            static_cast<int>(std::find(set.words.begin(), set.words.end(), "crane") -
-                             set.words.begin()));
-  EXPECT_EQ(set.guessId("fuzzy"), -1);
-  for (std::size_t g = 0; g < set.guesses.size(); ++g) {
-    for (std::size_t a = 0; a < answers.size(); ++a) {
-      const bool same = set.guesses[g] == answers[a];
-      EXPECT_EQ(set.guessWord[g] == set.answerWord[a], same);
-      EXPECT_EQ(set.colouring(static_cast<int>(g), a),
-                colouringKey(scoreGuess(set.guesses[g], answers[a])));
+// The list words that pass the mask tests of `guess` coloured `colouring`.
+std::vector<std::string> narrowed(const GameSet& set, int guess, std::uint8_t colouring) {
+  std::vector<Block> all(set.root.blocks()), live(set.root.blocks());
+  set.root.fill(all.data());
+  const MaskTests& tests = set.testsFor(guess, colouring);
+  set.root.narrow(all.data(), tests.tests.data(), tests.count, live.data());
+  std::vector<std::string> words;
+  for (std::size_t bit = 0; bit < set.words.size(); ++bit) {
+    if ((live[bit / 64] >> (bit % 64) & 1) != 0) {
+      words.push_back(set.words[set.root.id(bit)]);
     }
   }
+  return words;
 }
 
-// An extra guess the list holds, its first word included, is guessed by that
-// word's own number; only the words it lacks are added, each once, in order.
-TEST(GameSet, AddsOnlyTheExtraGuessesTheListLacks) {
-  const FiveWords ordered = tinyList();  // tight first, crane last
-  const std::vector<std::string> words = liveWords(ordered);
-  ASSERT_EQ(words.front(), "tight");
-  ASSERT_EQ(words.back(), "crane");
-  const struct {
-    std::vector<std::string> extras;
-    std::vector<std::string> added;
-  } cases[] = {
-      {{}, {}},
-      {{"tight"}, {}},
-      {{"crane", "tight", "sight"}, {}},
-      {{"tight", "night", "tight", "night"}, {"night"}},
-      {{"night", "crane", "fuzzy", "tight", "fuzzy"}, {"night", "fuzzy"}},
-  };
-  for (const auto& c : cases) {
-    const GameSet set = makeGameSet(ordered, nullptr, c.extras, 1);
-    std::vector<std::string> expected = words;
-    expected.insert(expected.end(), c.added.begin(), c.added.end());
-    EXPECT_EQ(set.guesses, expected) << testing::PrintToString(c.extras);
-    for (const std::string& extra : c.extras) {
-      const auto inList = std::find(words.begin(), words.end(), extra);
-      if (inList != words.end()) {
-        EXPECT_EQ(set.guessId(extra), static_cast<int>(inList - words.begin())) << extra;
-      }
-    }
-  }
-}
-
-TEST(GameSet, ColoursRepeatedLettersAndOddWordsAsTheGameDoes) {
-  // Words of five letters a to z take a shortcut; the others, scoreGuess.
-  const std::vector<std::string> words = {"geese", "eerie", "speed", "abbey", "babes",
-                                          "error", "sassy", "esses", "rover", "CRANE",
-                                          "cran",  "crane", "ee",    "crate!"};
-  FiveWords table = tableOf(words);
-  const GameSet set = makeGameSet(table, &words, {}, 2);
+TEST(GameSet, MasksLeaveTheWordsTheGuessLoopLeaves) {
+  // Every guess, and every colouring an answer gives it.
+  const FiveWords table = tableOf(kWords);
+  const GameSet set = makeGameSet(table, nullptr, {"fuzzy", "ab"}, 2);
   for (std::size_t g = 0; g < set.guesses.size(); ++g) {
-    for (std::size_t a = 0; a < words.size(); ++a) {
-      EXPECT_EQ(set.colouring(static_cast<int>(g), a),
-                colouringKey(scoreGuess(set.guesses[g], words[a])))
-          << set.guesses[g] << " against " << words[a];
+    const int guess = static_cast<int>(g);
+    for (std::size_t a = 0; a < set.answers.size(); ++a) {
+      const std::uint8_t colouring = set.colouring(guess, a);
+      FiveWords left = table;
+      applyFeedback(left, set.guesses[g], colouringOf(colouring));
+      EXPECT_EQ(narrowed(set, guess, colouring), liveWords(left))
+          << set.guesses[g] << " against " << set.answers[a];
     }
   }
 }

@@ -19,7 +19,7 @@ namespace fiveletter {
 // a ranker). Every item plays the same games into its `tally`, and `Before`
 // ranks one that loses more games, or as many in more guesses, after the
 // other. So once some thread holds `count` items, an item that plays past the
-// worst of them (see PlayLimit) ranks after all of them, and is cut: playing
+// worst of them (see TreeWalker::playWithin) ranks after all of them, and is cut: playing
 // it to the end could not bring it among the best. An item that plays exactly
 // as the worst is played to the end, so that ties are ranked exactly.
 template <class Item, class Before, class Worker>
@@ -28,12 +28,11 @@ class PrunedSearch {
   // When pruning, items must also play within `cap`. Adds to `counts`, when
   // set, the items tried.
   PrunedSearch(PerThread<Worker>& workers, std::size_t count, Before before,
-               const SearchOptions& options, SearchCounts* counts,
-               PlayLimit cap = PlayLimit{})
+               const SearchOptions& options, SearchCounts* counts, Cost cap = kNoLimit)
       : workers_(workers),
         prune_(options.prune),
         counts_(counts),
-        limit_(options.prune ? cap : PlayLimit{}),
+        limit_(options.prune ? cap : kNoLimit),
         best_(workers.size(), Best(count, before)) {}
 
   unsigned threads() const { return workers_.size(); }

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <utility>
 
-#include "gametree/parallel.h"
+#include "game/parallel.h"
 #include "gametree/per_thread.h"
 #include "gametree/pruned_search.h"
 #include "gametree/tree_walk.h"

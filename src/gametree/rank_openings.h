@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "game/tally.h"
 #include "gametree/game_set.h"
 #include "gametree/search_options.h"
-#include "gametree/tally.h"
 
 namespace fiveletter {
 

@@ -6,12 +6,12 @@
 #include <atomic>
 #include <cstdint>
 
-#include "gametree/tally.h"
+#include "game/tally.h"
 #include "gametree/tree_walk.h"
 
 namespace fiveletter {
 
-// A PlayLimit that threads lower together, held in one number that compares
+// A limit, a Cost, that threads lower together, held in one number that compares
 // as the limit does, games lost first. Guesses never come near 2^40 (six a
 // game, fewer than 2^32 games), so clamping them changes nothing. A limit of
 // at most kMostLost games lost is held as it is; one of more games lost is no
@@ -20,12 +20,12 @@ class SharedLimit {
  public:
   static constexpr int kMostLost = (1 << 23) - 1;
 
-  explicit SharedLimit(PlayLimit start = PlayLimit{}) : key_(keyOf(start)) {}
+  explicit SharedLimit(Cost start = kNoLimit) : key_(keyOf(start)) {}
 
-  PlayLimit get() const {
+  Cost get() const {
     const std::uint64_t key = key_.load();
     if (key == kNone) {
-      return PlayLimit{};
+      return kNoLimit;
     }
     return {static_cast<int>(key >> kGuessBits),
             static_cast<long long>(key & kGuessMask)};
@@ -33,7 +33,7 @@ class SharedLimit {
 
   // Lowers the limit to the figures of `tally`, if they are tighter.
   void lower(const Tally& tally) {
-    const std::uint64_t key = keyOf(PlayLimit{tally.lost, tally.guesses});
+    const std::uint64_t key = keyOf(Cost{tally.lost, tally.guesses});
     std::uint64_t now = key_.load();
     while (key < now && !key_.compare_exchange_weak(now, key)) {
     }
@@ -44,7 +44,7 @@ class SharedLimit {
   static constexpr std::uint64_t kGuessMask = (std::uint64_t{1} << kGuessBits) - 1;
   static constexpr std::uint64_t kNone = ~std::uint64_t{0};
 
-  static std::uint64_t keyOf(PlayLimit limit) {
+  static std::uint64_t keyOf(Cost limit) {
     if (limit.lost > kMostLost) {
       return kNone;
     }

@@ -10,7 +10,7 @@ namespace fiveletter {
 
 namespace {
 
-std::string text(const PlayLimit& limit) {
+std::string text(const Cost& limit) {
   return std::to_string(limit.lost) + " lost, " + std::to_string(limit.guesses) +
          " guesses";
 }
@@ -18,17 +18,14 @@ std::string text(const PlayLimit& limit) {
 constexpr int kMost = SharedLimit::kMostLost;
 
 struct LimitCase {
-  PlayLimit given;
-  PlayLimit held;
+  Cost given;
+  Cost held;
 };
 
 const LimitCase kLimitCases[] = {
-    {{0, 0}, {0, 0}},
-    {{3, 1234}, {3, 1234}},
-    {{kMost, 5}, {kMost, 5}},
-    {{kMost - 1, 5}, {kMost - 1, 5}},
-    {{kMost + 1, 5}, PlayLimit{}},
-    {PlayLimit{}, PlayLimit{}},
+    {{0, 0}, {0, 0}},           {{3, 1234}, {3, 1234}},
+    {{kMost, 5}, {kMost, 5}},   {{kMost - 1, 5}, {kMost - 1, 5}},
+    {{kMost + 1, 5}, kNoLimit}, {kNoLimit, kNoLimit},
 };
 
 TEST(SharedLimit, HoldsUpToTheMostGamesLostAndNoLimitPastThem) {
@@ -45,7 +42,7 @@ TEST(SharedLimit, HoldsUpToTheMostGamesLostAndNoLimitPastThem) {
 }
 
 TEST(SharedLimit, OnlyLowers) {
-  SharedLimit limit(PlayLimit{4, 100});
+  SharedLimit limit(Cost{4, 100});
   Tally looser;
   looser.lost = 4;
   looser.guesses = 101;

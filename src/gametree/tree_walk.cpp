@@ -79,7 +79,7 @@ Prefix playPrefix(const GameSet& set, const std::vector<int>& opening) {
   return prefix;
 }
 
-void TreeWalker::start(const Prefix& prefix, int guess, Tally& tally, PlayLimit limit,
+void TreeWalker::start(const Prefix& prefix, int guess, Tally& tally, Cost limit,
                        std::vector<Pending>* pending) {
   tally = prefix.settled;
   tally_ = &tally;
@@ -103,18 +103,17 @@ void TreeWalker::start(const Prefix& prefix, int guess, Tally& tally, PlayLimit 
 }
 
 void TreeWalker::playNext(const Prefix& prefix, int guess, Tally& tally) {
-  playWithin(prefix, guess, tally, PlayLimit{});
+  playWithin(prefix, guess, tally, kNoLimit);
 }
 
-bool TreeWalker::playWithin(const Prefix& prefix, int guess, Tally& tally,
-                            PlayLimit limit) {
+bool TreeWalker::playWithin(const Prefix& prefix, int guess, Tally& tally, Cost limit) {
   start(prefix, guess, tally, limit, nullptr);
   return !stopped_;
 }
 
 void TreeWalker::keepAfter(const Prefix& prefix, int guess, Tally& settled,
                            std::vector<Pending>& pending) {
-  start(prefix, guess, settled, PlayLimit{}, &pending);
+  start(prefix, guess, settled, kNoLimit, &pending);
 }
 
 void TreeWalker::playOpening(const std::vector<int>& opening, Tally& tally) {

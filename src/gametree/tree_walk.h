@@ -4,13 +4,12 @@
 #define FIVELETTER_GAMETREE_TREE_WALK_H_
 
 #include <array>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "game/tally.h"
 #include "gametree/game_set.h"
-#include "gametree/tally.h"
 #include "gametree/universe.h"
 
 namespace fiveletter {
@@ -44,14 +43,6 @@ struct Prefix {
 // that word next; a guess that is the answer wins the game.
 Prefix playPrefix(const GameSet& set, const std::vector<int>& opening);
 
-// How badly a search lets a guess play before it stops playing it: beyond
-// `lost` games lost, or with exactly `lost` lost once its guesses must come to
-// more than `guesses` even if it wins every game still going.
-struct PlayLimit {
-  int lost = INT_MAX;
-  long long guesses = LLONG_MAX;
-};
-
 // Plays games down the tree; one walker per thread, reused from game to game.
 class TreeWalker {
  public:
@@ -63,8 +54,10 @@ class TreeWalker {
   // word is left or kTurns guesses pass without it.
   void playNext(const Prefix& prefix, int guess, Tally& tally);
   // The same, but returns false, with `tally` incomplete, as soon as the
-  // games go past `limit`.
-  bool playWithin(const Prefix& prefix, int guess, Tally& tally, PlayLimit limit);
+  // games go past `limit`: beyond `limit.lost` games lost, or with exactly
+  // that many lost once their guesses must come to more than
+  // `limit.guesses` even if every game still going is won.
+  bool playWithin(const Prefix& prefix, int guess, Tally& tally, Cost limit);
 
   // Plays the whole opening (at least one guess) into `tally`.
   void playOpening(const std::vector<int>& opening, Tally& tally);
@@ -85,7 +78,7 @@ class TreeWalker {
     std::vector<std::uint16_t> ids;
   };
 
-  void start(const Prefix& prefix, int guess, Tally& tally, PlayLimit limit,
+  void start(const Prefix& prefix, int guess, Tally& tally, Cost limit,
              std::vector<Pending>* pending);
   void playGuess(const Universe& universe, const Block* live,
                  const std::uint64_t* answers, std::size_t count, int turn, int guess);
@@ -108,7 +101,7 @@ class TreeWalker {
   std::vector<int> opening_;
   std::vector<Pending>* pending_ = nullptr;  // where branches are kept, when set
   Tally* tally_ = nullptr;
-  PlayLimit limit_;
+  Cost limit_ = kNoLimit;
   // The guesses of the games won so far, and for each game still going the
   // fewest it could still be won in: one more than it has had.
   long long floor_ = 0;

@@ -194,7 +194,7 @@ TEST(TreeWalker, SurvivesWordsOfOtherLengths) {
 
 // A limit to play within, and whether the games stay within it.
 struct LimitCase {
-  PlayLimit limit;
+  Cost limit;
   bool within;
 };
 

@@ -6,18 +6,11 @@
 #include <cstddef>
 #include <string>
 
+#include "game/colours.h"
 #include "words/eliminate_words.h"
 #include "words/five_words.h"
 
 namespace fiveletter {
-
-// Feedback codes as the player types them; any other value is ignored.
-inline constexpr int kGreen = 1;
-inline constexpr int kYellow = 2;
-inline constexpr int kGrey = 3;
-
-// The five codes typed for the letters of one guess, in letter order.
-using TurnCodes = std::array<int, kWordLength>;
 
 // The letter tests that the codes of one guess stand for, in the order they
 // are applied, letter by letter:
@@ -27,7 +20,8 @@ using TurnCodes = std::array<int, kWordLength>;
 //           guess marks that letter green or yellow elsewhere: the game
 //           colours a surplus copy of a letter grey, which then means only
 //           "not at this position".
-// A code for a position past the end of a short guess gives no test.
+// A code other than kGreen, kYellow and kGrey, as the player may type, and a
+// code for a position past the end of a short guess, give no test.
 struct TurnTests {
   std::array<LetterTest, 2 * kWordLength> tests{};  // at most two per letter
   std::size_t count = 0;

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "game/score_guess.h"
 #include "testing/case_name.h"
 #include "testing/test_table.h"
 
 namespace fiveletter {
 
 namespace {
+
+using namespace std::string_literals;
 
 using Words = std::vector<std::string>;
 
@@ -53,6 +56,23 @@ const FeedbackCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ApplyFeedbackTest, testing::ValuesIn(kCases), CaseName());
+
+TEST(ApplyFeedback, KeepsTheAnswerAfterTheGamesColours) {
+  // Every guess against every answer, in words shorter and longer than five
+  // letters and with NUL bytes: the guess loop's own elimination, given the
+  // colours of the guess, must leave the answer live.
+  const std::vector<std::string> words = {
+      "crane",  "ca",  "ab",     "ab\0"s, "ab\0\0\0"s, "a\0"s, "\0a"s,
+      "b\0\0"s, "abx", "cranes", "c",     "eerie",     "ee",   "CRANE"};
+  for (const std::string& guess : words) {
+    for (const std::string& answer : words) {
+      FiveWords table = tableOf({answer});
+      applyFeedback(table, guess, scoreGuess(guess, answer));
+      EXPECT_EQ(table[0], answer) << testing::PrintToString(guess) << " against "
+                                  << testing::PrintToString(answer);
+    }
+  }
+}
 
 }  // namespace
 

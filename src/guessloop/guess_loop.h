@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "guessloop/turns.h"
+#include "game/turns.h"
 #include "words/five_words.h"
 #include "words/read_five_words.h"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "gametree/parallel.h"
+#include "game/parallel.h"
 #include "optimal/search_impl.h"
 
 namespace fiveletter {

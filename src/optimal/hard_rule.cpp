@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "gametree/game_set.h"
+#include "game/colouring.h"
 
 namespace fiveletter {
 
@@ -13,19 +13,19 @@ std::size_t letterIndex(char letter) {
   return static_cast<std::size_t>(letter - 'a');
 }
 
-std::array<std::uint8_t, 26> letterCounts(const std::string& guess) {
-  std::array<std::uint8_t, 26> counts{};
-  for (std::size_t p = 0; p < kWordLength; ++p) {
-    ++counts[letterIndex(guess[p])];
+}  // namespace
+
+LetterCounts letterCountsOf(const std::string& guess) {
+  LetterCounts counts{};
+  for (const char letter : guess) {
+    ++counts[letterIndex(letter)];
   }
   return counts;
 }
 
-}  // namespace
-
 void HardRule::add(const std::string& guess, std::uint8_t colouring) {
   const TurnCodes codes = colouringOf(colouring);
-  std::array<std::uint8_t, 26> shown{};  // copies coloured green or yellow
+  LetterCounts shown{};  // copies coloured green or yellow
   for (std::size_t p = 0; p < kWordLength; ++p) {
     if (codes[p] == kGreen) {
       green[p] = guess[p];
@@ -45,7 +45,7 @@ HardBreak HardRule::check(const std::string& guess) const {
       return {HardBreak::Kind::kMoved, static_cast<int>(p), green[p], 1};
     }
   }
-  const std::array<std::uint8_t, 26> held = letterCounts(guess);
+  const LetterCounts held = letterCountsOf(guess);
   for (std::size_t letter = 0; letter < least.size(); ++letter) {
     if (held[letter] < least[letter]) {
       return {HardBreak::Kind::kMissing, 0, static_cast<char>('a' + letter),
@@ -53,6 +53,14 @@ HardBreak HardRule::check(const std::string& guess) const {
     }
   }
   return {};
+}
+
+HardRule hardRuleAfter(const std::vector<Turn>& turns) {
+  HardRule rule;
+  for (const Turn& turn : turns) {
+    rule.add(turn.guess, colouringKey(turn.codes));
+  }
+  return rule;
 }
 
 }  // namespace fiveletter

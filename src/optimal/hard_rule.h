@@ -7,8 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "guessloop/apply_feedback.h"
+#include "game/colours.h"
 
 namespace fiveletter {
 
@@ -20,6 +21,10 @@ struct HardBreak {
   char letter = 0;   // kMoved: the green letter; kMissing: the one held too few times
   int count = 0;     // kMissing: how many times it must be held
 };
+
+// A guess's copies of each letter a to z; `guess` is five letters a to z.
+using LetterCounts = std::array<std::uint8_t, 26>;
+LetterCounts letterCountsOf(const std::string& guess);
 
 struct HardRule {
   std::array<char, kWordLength> green{};  // 0 where no letter is fixed
@@ -38,6 +43,9 @@ struct HardRule {
     return green == other.green && least == other.least;
   }
 };
+
+// What hard mode asks of the guess after `turns`.
+HardRule hardRuleAfter(const std::vector<Turn>& turns);
 
 }  // namespace fiveletter
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gametree/game_set.h"
+#include "game/colouring_text.h"
 
 namespace fiveletter {
 
@@ -17,16 +17,13 @@ struct Played {
   std::string colours;  // five digits 1 to 3, as the player types them
 };
 
-HardRule ruleAfter(const std::vector<Played>& turns) {
-  HardRule rule;
-  for (const Played& turn : turns) {
-    TurnCodes codes{};
-    for (std::size_t p = 0; p < codes.size(); ++p) {
-      codes[p] = turn.colours[p] - '0';
-    }
-    rule.add(turn.guess, colouringKey(codes));
+HardRule ruleAfter(const std::vector<Played>& played) {
+  std::vector<Turn> turns;
+  for (const Played& turn : played) {
+    turns.push_back({turn.guess, {}});
+    EXPECT_TRUE(readColouring(turn.colours, turns.back().codes)) << turn.colours;
   }
-  return rule;
+  return hardRuleAfter(turns);
 }
 
 struct Case {
@@ -84,6 +81,15 @@ TEST(HardRule, EqualRulesAskTheSame) {
   EXPECT_EQ(ruleAfter({{"slate", "13333"}}),
             ruleAfter({{"slate", "13333"}, {"fuzzy", "33333"}}));
   EXPECT_FALSE(ruleAfter({{"slate", "13333"}}) == ruleAfter({{"slate", "23333"}}));
+}
+
+TEST(HardRule, AfterTurnsKeepsGreensAndTheMostCopiesShown) {
+  const HardRule rule =
+      hardRuleAfter({{"eerie", {2, 1, 3, 3, 3}}, {"steel", {3, 3, 1, 2, 3}}});
+  EXPECT_TRUE(rule.allows("geese"));
+  EXPECT_EQ(rule.check("sheet").kind, HardBreak::Kind::kMoved);
+  EXPECT_TRUE(rule.allows("xeexx"));
+  EXPECT_TRUE(hardRuleAfter({}).allows("zzzzz"));
 }
 
 }  // namespace

@@ -4,14 +4,6 @@
 
 namespace fiveletter {
 
-LetterCounts letterCountsOf(const std::string& guess) {
-  LetterCounts counts{};
-  for (const char letter : guess) {
-    ++counts[static_cast<std::size_t>(letter - 'a')];
-  }
-  return counts;
-}
-
 HardStep::HardStep(const HardRule& before, const HardRule& after) {
   for (std::size_t p = 0; p < kWordLength; ++p) {
     if (after.green[p] != before.green[p]) {

@@ -12,10 +12,6 @@
 
 namespace fiveletter {
 
-// A guess's copies of each letter a to z.
-using LetterCounts = std::array<std::uint8_t, 26>;
-LetterCounts letterCountsOf(const std::string& guess);
-
 class HardStep {
  public:
   // What `after` asks beyond `before`. `after` must ask all that `before`

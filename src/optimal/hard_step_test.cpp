@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "gametree/game_set.h"
-#include "gametree/score_guess.h"
+#include "game/colouring.h"
+#include "game/score_guess.h"
 
 namespace fiveletter {
 

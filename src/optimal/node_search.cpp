@@ -41,7 +41,7 @@ Node NodeSearch::child(const Node& parent, int guess, const Part& part, ChildNod
   if (made) {
     return {&part.answers, parent.turnsLeft - 1, &owned.rule, &owned.guesses};
   }
-  const GameSet& set = *context_->set;
+  const ColourTable& set = *context_->set;
   owned.rule = ruleAfter(parent, guess, part.colouring);
   // The parent's guesses keep its rule: only what the colouring adds to it
   // is checked.

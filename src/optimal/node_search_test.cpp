@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gametree/game_set.h"
+#include "game/colour_table.h"
 #include "optimal/partition.h"
 #include "optimal/search_context.h"
 #include "optimal/search_memo.h"
@@ -34,10 +34,10 @@ const std::vector<std::vector<std::string>>& familyLists() {
   return lists;
 }
 
-GameSet gameSetOf(const std::vector<std::string>& words) {
+ColourTable colourTableOf(const std::vector<std::string>& words) {
   FiveWords table = tableOf(words);
   sortByGrade(table);
-  return makeGameSet(table, nullptr, {}, 1);
+  return makeColourTable(table, nullptr, {}, 1);
 }
 
 // Every pair of budgets, one at or below the node's value and one above it,
@@ -46,7 +46,7 @@ GameSet gameSetOf(const std::vector<std::string>& words) {
 TEST(NodeSearchTest, ACutThenAWiderBudgetGivesTheExactValue) {
   int cuts = 0;
   for (const auto& words : familyLists()) {
-    const GameSet set = gameSetOf(words);
+    const ColourTable set = colourTableOf(words);
     const SearchContext context = makeSearchContext(set, false);
     std::vector<int> answers(set.answers.size());
     for (std::size_t a = 0; a < answers.size(); ++a) {
@@ -86,7 +86,7 @@ TEST(NodeSearchTest, ACutThenAWiderBudgetGivesTheExactValue) {
 // of a guess does after the bound of one guess: both times it is the same
 // node, its own rule and the guesses that rule allows.
 TEST(NodeSearchTest, AChildMadeAgainIsTheSameNode) {
-  const GameSet set = gameSetOf(familyLists()[0]);
+  const ColourTable set = colourTableOf(familyLists()[0]);
   const SearchContext context = makeSearchContext(set, true);
   std::vector<int> answers(set.answers.size());
   for (std::size_t a = 0; a < answers.size(); ++a) {

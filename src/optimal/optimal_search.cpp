@@ -6,15 +6,7 @@
 
 namespace fiveletter {
 
-bool operator<(const Cost& a, const Cost& b) {
-  return a.lost != b.lost ? a.lost < b.lost : a.guesses < b.guesses;
-}
-
-bool operator==(const Cost& a, const Cost& b) {
-  return a.lost == b.lost && a.guesses == b.guesses;
-}
-
-OptimalSearch::OptimalSearch(const GameSet& set, OptimalRules rules, unsigned threads)
+OptimalSearch::OptimalSearch(const ColourTable& set, OptimalRules rules, unsigned threads)
     : impl_(std::make_unique<Impl>(set, rules, threads)) {}
 
 OptimalSearch::~OptimalSearch() = default;

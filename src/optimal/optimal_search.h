@@ -1,6 +1,6 @@
 // The exact search: the strategy with the fewest guesses in total over a set
 // of answers, every game won within the guesses left where that can be done,
-// with any guess of the game set as a guess.
+// with any guess of the colour table as a guess.
 #ifndef FIVELETTER_OPTIMAL_OPTIMAL_SEARCH_H_
 #define FIVELETTER_OPTIMAL_OPTIMAL_SEARCH_H_
 
@@ -9,20 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "gametree/game_set.h"
-#include "gametree/tally.h"
+#include "game/colour_table.h"
+#include "game/tally.h"
 #include "optimal/hard_rule.h"
 
 namespace fiveletter {
-
-// What a strategy costs over its games: the games it cannot win first, then
-// the guesses of the games it wins, counted from the guess it chooses on.
-struct Cost {
-  int lost = 0;
-  long long guesses = 0;
-};
-bool operator<(const Cost& a, const Cost& b);
-bool operator==(const Cost& a, const Cost& b);
 
 struct OptimalRules {
   int turns = 6;      // every game is to be won within this many guesses,
@@ -31,13 +22,13 @@ struct OptimalRules {
 };
 
 struct Move {
-  int guess = -1;  // a guess number of the game set; -1 when there are no
+  int guess = -1;  // a guess number of the table; -1 when there are no
                    // games, or in hard mode no guess is allowed
-  Cost cost;
+  Cost cost;       // of its games, their guesses counted from this one on
 };
 
-// The set's answers must be different words, as makeGameSet makes them when
-// it is given no answers. Answers are answer numbers of the set, in any
+// The table's answers must be different words, as makeColourTable makes them
+// when it is given no answers. Answers are answer numbers of the table, in any
 // order; an answer that no guess allowed is, is lost, never won. Results are
 // the same on any number of threads; among guesses of equal cost the one of
 // the lowest guess number is chosen. In hard mode only guesses of five
@@ -45,7 +36,7 @@ struct Move {
 // search's threads and what it has learnt, which makes later calls faster.
 class OptimalSearch {
  public:
-  OptimalSearch(const GameSet& set, OptimalRules rules, unsigned threads);
+  OptimalSearch(const ColourTable& set, OptimalRules rules, unsigned threads);
   ~OptimalSearch();
 
   // The best next guess for the games of `answers`, with `turnsLeft` guesses

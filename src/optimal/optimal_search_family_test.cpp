@@ -181,10 +181,10 @@ const std::vector<WordList>& wordLists() {
   return lists;
 }
 
-GameSet gameSetOf(const WordList& list) {
+ColourTable colourTableOf(const WordList& list) {
   FiveWords table = tableOf(list.words);
   sortByGrade(table);
-  return makeGameSet(table, nullptr, list.extraGuesses, 2);
+  return makeColourTable(table, nullptr, list.extraGuesses, 2);
 }
 
 // The best first guess's colourings, then every other first guess's.
@@ -206,7 +206,7 @@ class FamiliesEqualThePlainSearch : public testing::TestWithParam<WordList> {};
 // mode a node is searched right after another of the same answers and turns
 // but not the same rule; then the first and second guesses.
 TEST_P(FamiliesEqualThePlainSearch, WithinTwoToSixTurns) {
-  const GameSet set = gameSetOf(GetParam());
+  const ColourTable set = colourTableOf(GetParam());
   for (const bool hard : {false, true}) {
     const PlainSearch plain(set, hard);
     for (int turns = 2; turns <= 6; ++turns) {

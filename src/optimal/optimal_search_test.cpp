@@ -71,11 +71,11 @@ const std::vector<ListCase>& listCases() {
   return cases;
 }
 
-GameSet gameSetOf(const ListCase& list) {
+ColourTable colourTableOf(const ListCase& list) {
   FiveWords table = tableOf(list.words);
   sortByGrade(table);
-  return makeGameSet(table, list.answers.empty() ? nullptr : &list.answers,
-                     list.extraGuesses, 2);
+  return makeColourTable(table, list.answers.empty() ? nullptr : &list.answers,
+                         list.extraGuesses, 2);
 }
 
 void expectSameTally(const Tally& found, const Tally& plain) {
@@ -91,7 +91,7 @@ class EqualsThePlainSearch : public testing::TestWithParam<ListCase> {};
 // first guesses: all as the plain search finds them, in both modes, on 1 and
 // 3 threads.
 TEST_P(EqualsThePlainSearch, WithinTwoToFourTurns) {
-  const GameSet set = gameSetOf(GetParam());
+  const ColourTable set = colourTableOf(GetParam());
   const int last = static_cast<int>(set.guesses.size()) - 1;
   for (const bool hard : {false, true}) {
     const PlainSearch plain(set, hard);
@@ -119,7 +119,7 @@ TEST_P(EqualsThePlainSearch, WithinTwoToFourTurns) {
 // With no turn left every game is lost; with one, only the guess's own game
 // is won; played within one guess, only the first guess's game.
 TEST_P(EqualsThePlainSearch, WithNoTurnOrOneLeft) {
-  const GameSet set = gameSetOf(GetParam());
+  const ColourTable set = colourTableOf(GetParam());
   const std::vector<int> answers = everyAnswer(set);
   for (const bool hard : {false, true}) {
     SCOPED_TRACE(hard ? "hard" : "");
@@ -145,7 +145,7 @@ TEST_P(EqualsThePlainSearch, WithNoTurnOrOneLeft) {
 // In hard mode the answers asked about may include some the rule forbids:
 // those games are lost, never won.
 TEST_P(EqualsThePlainSearch, AnswersTheHardRuleForbidsAreLost) {
-  const GameSet set = gameSetOf(GetParam());
+  const ColourTable set = colourTableOf(GetParam());
   const PlainSearch plain(set, true);
   OptimalSearch search(set, {4, true}, 1);
   for (const int first : {0, static_cast<int>(set.guesses.size()) - 1}) {
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(OptimalSearch, EqualsThePlainSearch,
 // slate's figures on the shipped list: every game won, in 7960 guesses, and
 // the games played from it add up so.
 TEST(OptimalSearch, PlaysSlateOnTheShippedList) {
-  const GameSet set = makeGameSet(shippedOrdered(), nullptr, {}, 4);
+  const ColourTable set = makeColourTable(shippedOrdered(), nullptr, {}, 4);
   OptimalSearch search(set, {}, 4);
   const int slate = set.guessId("slate");
   const Cost cost = search.after(slate, everyAnswer(set), 6, {});

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "game/colouring.h"
+
 namespace fiveletter {
 
 Partitioner::Row Partitioner::rowOf(int guess) const {
-  const GameSet& set = *context_->set;
+  const ColourTable& set = *context_->set;
   return {set.colours.data() + static_cast<std::size_t>(guess) * set.answers.size(),
           context_->winner[static_cast<std::size_t>(guess)]};
 }

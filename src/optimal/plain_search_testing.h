@@ -14,11 +14,11 @@
 #include <tuple>
 #include <vector>
 
-#include "gametree/game_set.h"
-#include "gametree/tally.h"
+#include "game/colour_table.h"
+#include "game/is_guess.h"
+#include "game/tally.h"
 #include "optimal/hard_rule.h"
 #include "optimal/optimal_search.h"
-#include "words/is_guess.h"
 
 namespace fiveletter {
 
@@ -27,7 +27,7 @@ namespace fiveletter {
 // answers, the turns and the rule in full.
 class PlainSearch {
  public:
-  PlainSearch(const GameSet& set, bool hard) : set_(set), hard_(hard) {}
+  PlainSearch(const ColourTable& set, bool hard) : set_(set), hard_(hard) {}
 
   Cost after(int guess, const std::vector<int>& answers, int turns,
              const HardRule& rule) const {
@@ -137,13 +137,13 @@ class PlainSearch {
     return 0;
   }
 
-  const GameSet& set_;
+  const ColourTable& set_;
   bool hard_;
   mutable std::map<NodeKey, Move> known_;
 };
 
 // The answer numbers of every answer of `set`.
-inline std::vector<int> everyAnswer(const GameSet& set) {
+inline std::vector<int> everyAnswer(const ColourTable& set) {
   std::vector<int> answers(set.answers.size());
   for (std::size_t a = 0; a < answers.size(); ++a) {
     answers[a] = static_cast<int>(a);
@@ -153,7 +153,7 @@ inline std::vector<int> everyAnswer(const GameSet& set) {
 
 // Every answer of the set split by `guess`'s colourings, the guess's own
 // game left out.
-inline std::map<std::uint8_t, std::vector<int>> colouringsOf(const GameSet& set,
+inline std::map<std::uint8_t, std::vector<int>> colouringsOf(const ColourTable& set,
                                                              int guess) {
   std::map<std::uint8_t, std::vector<int>> parts;
   for (const int answer : everyAnswer(set)) {
@@ -173,7 +173,7 @@ inline void expectSameMove(const Move& found, const Move& plain) {
 
 // A search and the plain one, for one list, mode and number of turns.
 struct Searches {
-  const GameSet& set;
+  const ColourTable& set;
   const PlainSearch& plain;
   OptimalSearch& search;
   int turns;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "guessloop/turns.h"
+#include "game/turns.h"
 
 namespace fiveletter {
 

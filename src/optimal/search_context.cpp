@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "words/is_guess.h"
+#include "game/is_guess.h"
 
 namespace fiveletter {
 
-SearchContext makeSearchContext(const GameSet& set, bool hard) {
+SearchContext makeSearchContext(const ColourTable& set, bool hard) {
   SearchContext context;
   context.set = &set;
   context.hard = hard;

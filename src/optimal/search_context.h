@@ -1,4 +1,4 @@
-// What every search over one game set shares and only reads: which answer
+// What every search over one colour table shares and only reads: which answer
 // each guess is, which guess each answer is, and the guesses a game may
 // open with.
 #ifndef FIVELETTER_OPTIMAL_SEARCH_CONTEXT_H_
@@ -6,13 +6,13 @@
 
 #include <vector>
 
-#include "gametree/game_set.h"
+#include "game/colour_table.h"
 #include "optimal/hard_step.h"
 
 namespace fiveletter {
 
 struct SearchContext {
-  const GameSet* set = nullptr;
+  const ColourTable* set = nullptr;
   bool hard = false;
   std::vector<int> winner;       // [guess]: the answer that is the guess, or -1
   std::vector<int> answerGuess;  // [answer]: the guess that is the answer, or -1
@@ -25,7 +25,7 @@ struct SearchContext {
 };
 
 // The context of `set`, whose answers are all different words.
-SearchContext makeSearchContext(const GameSet& set, bool hard);
+SearchContext makeSearchContext(const ColourTable& set, bool hard);
 
 }  // namespace fiveletter
 

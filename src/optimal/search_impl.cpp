@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <numeric>
 
-#include "gametree/parallel.h"
+#include "game/parallel.h"
 
 namespace fiveletter {
 
 namespace {
-
-void addUp(Tally& into, const Tally& from) {
-  for (std::size_t turn = 0; turn < into.wonIn.size(); ++turn) {
-    into.wonIn[turn] += from.wonIn[turn];
-  }
-  into.lost += from.lost;
-  into.guesses += from.guesses;
-}
 
 // Whether the guess that split `node` into `parts` is one of its answers:
 // that one is in no part.
@@ -29,7 +21,7 @@ bool wonNow(const std::vector<Part>& parts, const Node& node) {
 
 }  // namespace
 
-OptimalSearch::Impl::Impl(const GameSet& set, OptimalRules searchRules,
+OptimalSearch::Impl::Impl(const ColourTable& set, OptimalRules searchRules,
                           unsigned searchThreads)
     : rules{std::clamp(searchRules.turns, 0, kTurns), searchRules.hard},
       threads(std::max(searchThreads, 1u)),
@@ -92,7 +84,7 @@ void OptimalSearch::Impl::playFirst(const Node& node, int first, Tally& tally) {
     playPart(searches[worker], node, first, parts[i], 0, tallies[worker]);
   });
   for (const Tally& part : tallies) {
-    addUp(tally, part);
+    addGames(tally, part);
   }
   if (wonNow(parts, node)) {
     tally.add(1);

@@ -1,4 +1,4 @@
-// What an OptimalSearch holds: the context of its game set, the memo its
+// What an OptimalSearch holds: the context of its colour table, the memo its
 // threads share, and a node search per thread.
 #ifndef FIVELETTER_OPTIMAL_SEARCH_IMPL_H_
 #define FIVELETTER_OPTIMAL_SEARCH_IMPL_H_
@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "gametree/tally.h"
+#include "game/tally.h"
 #include "optimal/best_so_far.h"
 #include "optimal/node_search.h"
 #include "optimal/optimal_search.h"
@@ -23,7 +23,7 @@ struct OptimalSearch::Impl {
   // and the rest of the search take their memory besides.
   static constexpr std::size_t kMemoBytes = std::size_t{160} << 20;
 
-  Impl(const GameSet& set, OptimalRules rules, unsigned threads);
+  Impl(const ColourTable& set, OptimalRules rules, unsigned threads);
 
   SearchStart start(const std::vector<int>& answers, int turnsLeft,
                     const HardRule& rule) const {

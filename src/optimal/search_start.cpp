@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "words/is_guess.h"
+#include "game/is_guess.h"
 
 namespace fiveletter {
 
@@ -25,7 +25,7 @@ SearchStart makeStart(const SearchContext& context, const std::vector<int>& answ
   if (context.hard) {
     start.rule = rule;
   }
-  const GameSet& set = *context.set;
+  const ColourTable& set = *context.set;
   for (const int guess : context.guesses) {
     if (!context.hard ||
         start.rule.allows(set.guesses[static_cast<std::size_t>(guess)])) {

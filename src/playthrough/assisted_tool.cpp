@@ -7,6 +7,8 @@
 #include "assisted/coached.h"
 #include "assisted/games_after.h"
 #include "assisted/rank_guesses.h"
+#include "game/colouring.h"
+#include "game/colouring_text.h"
 #include "playthrough/playthrough_tool.h"
 #include "playthrough/print_table.h"
 #include "progress/progress_line.h"
@@ -28,9 +30,9 @@ std::string bookName(const GameSet& set, int first) {
 void printBook(const GameSet& set, const Book& book, std::ostream& out) {
   out << "| colours | answers | second guess | won | lost |\n|---|---|---|---|---|\n";
   for (const BookRow& row : book.rows) {
-    out << "| " << colourCode(row.colouring) << " | " << row.answers << " | "
-        << word(set, row.second.guess) << (row.suggested ? " (suggested)" : "") << " | "
-        << row.second.tally.won() << " | " << row.second.tally.lost << " |\n";
+    out << "| " << colouringText(colouringOf(row.colouring)) << " | " << row.answers
+        << " | " << word(set, row.second.guess) << (row.suggested ? " (suggested)" : "")
+        << " | " << row.second.tally.won() << " | " << row.second.tally.lost << " |\n";
   }
   out << "\n";
   printTableHeader(out);
@@ -64,12 +66,17 @@ void printCoached(const PlaythroughRequest& request, const GameSet& set,
   printRow(out, opening.empty() ? "coached" : joined(opening) + " + coached", tally);
 }
 
-std::vector<std::uint8_t> colouringKeys(const std::vector<std::string>& colours) {
-  std::vector<std::uint8_t> keys;
-  for (const std::string& code : colours) {
-    keys.push_back(colouringOfCode(code));
+// The colouring keys of the colourings of --colours; false when one is none.
+bool colouringKeys(const std::vector<std::string>& colours,
+                   std::vector<std::uint8_t>& keys) {
+  for (const std::string& text : colours) {
+    TurnCodes codes{};
+    if (!readColouring(text, codes)) {
+      return false;
+    }
+    keys.push_back(colouringKey(codes));
   }
-  return keys;
+  return true;
 }
 
 int printCoach(const PlaythroughRequest& request, const GameSet& set,
@@ -82,8 +89,10 @@ int printCoach(const PlaythroughRequest& request, const GameSet& set,
       return 1;
     }
   }
+  std::vector<std::uint8_t> keys;
   Prefix games;
-  if (!gamesAfter(set, set.guessIds(opening), colouringKeys(request.colours), games)) {
+  if (!colouringKeys(request.colours, keys) ||
+      !gamesAfter(set, set.guessIds(opening), keys, games)) {
     err << kTool << "no answer gives " << joined(opening) << " the colours "
         << joined(request.colours) << "\n";
     return 1;

@@ -15,7 +15,7 @@ namespace {
 
 // A word the answers hold twice, or the empty string. Each game of the search
 // is a different word: its bounds count distinct answers.
-std::string repeatedAnswer(const GameSet& set) {
+std::string repeatedAnswer(const ColourTable& set) {
   std::vector<std::string> answers = set.answers;
   std::sort(answers.begin(), answers.end());
   const auto twice = std::adjacent_find(answers.begin(), answers.end());
@@ -33,7 +33,7 @@ std::string rowName(const PlaythroughRequest& request, const std::string& first)
 
 }  // namespace
 
-int runOptimal(const PlaythroughRequest& request, const GameSet& set,
+int runOptimal(const PlaythroughRequest& request, const ColourTable& set,
                const SearchOptions& options, bool progress, std::ostream& out,
                std::ostream& err) {
   const std::string twice = repeatedAnswer(set);

@@ -6,7 +6,7 @@
 
 #include <ostream>
 
-#include "gametree/game_set.h"
+#include "game/colour_table.h"
 #include "gametree/search_options.h"
 #include "playthrough/playthrough_arguments.h"
 
@@ -17,7 +17,7 @@ namespace fiveletter {
 // 2 when the answers hold a word twice, which the search cannot play and
 // which it says on `err`. When `progress`, the proof of the best first guess
 // shows its progress on `err`.
-int runOptimal(const PlaythroughRequest& request, const GameSet& set,
+int runOptimal(const PlaythroughRequest& request, const ColourTable& set,
                const SearchOptions& options, bool progress, std::ostream& out,
                std::ostream& err);
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "guessloop/turns.h"
+#include "game/colouring_text.h"
+#include "game/is_guess.h"
+#include "game/turns.h"
 #include "optimal/rules_options.h"
 #include "words/five_words.h"
-#include "words/is_guess.h"
 
 namespace fiveletter {
 
@@ -167,11 +168,10 @@ bool readOptimalFirst(const std::string& option, const std::string& value,
 // The colourings of --colours, separated by commas.
 bool readColours(const std::string& option, const std::string& value,
                  PlaythroughRequest& request, std::string& error) {
-  const auto isColour = [](char c) { return c >= '1' && c <= '3'; };
   request.colours = splitAtCommas(value);
   for (const std::string& colouring : request.colours) {
-    if (colouring.size() != static_cast<std::size_t>(kWordLength) ||
-        !std::all_of(colouring.begin(), colouring.end(), isColour)) {
+    TurnCodes codes{};
+    if (!readColouring(colouring, codes)) {
       error = option + " " + value + ": " +
               (colouring.empty() ? "an empty one" : colouring) +
               " is no colouring: one is five digits 1 to 3";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/turns.h"
 #include "optimal/optimal_search.h"
 
 namespace fiveletter {

@@ -1,7 +1,7 @@
 #include "playthrough/playthrough_tool.h"
 
+#include "game/parallel.h"
 #include "gametree/game_set.h"
-#include "gametree/parallel.h"
 #include "gametree/rank_openings.h"
 #include "gametree/tree_walk.h"
 #include "guessloop/load_ordered.h"

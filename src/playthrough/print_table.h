@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gametree/tally.h"
+#include "game/tally.h"
 
 namespace fiveletter {
 

@@ -1,6 +1,6 @@
 #include "playthrough/read_answers.h"
 
-#include "words/is_guess.h"
+#include "game/is_guess.h"
 #include "words/word_file.h"
 #include "words/word_lines.h"
 

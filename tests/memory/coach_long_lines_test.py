@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Types lines of a hundred megabytes to the built fiveletter-coach and checks
 how it answers them and that its peak memory, measured by /usr/bin/time, stays
-within a few megabytes of a session that types nothing.
+within a few megabytes of a session that types nothing, which itself stays
+within 12 MB: the coach holds the game's colour table and no more.
 
 Usage: coach_long_lines_test.py PATH_TO_COACH SHIPPED_LIST
 """
@@ -16,6 +17,9 @@ import sessions  # noqa: E402
 
 MIB = 1024 * 1024
 HUNDRED_MB = 100 * MIB
+# What a session that types nothing may take at its peak: about 9.5 MB on the
+# shipped list.
+START_LIMIT_KB = 12 * 1024
 # What a line of a hundred megabytes may cost beyond the session's own peak.
 EXTRA_LIMIT_KB = 4 * 1024
 PROMPT = sessions.PROMPT.encode()
@@ -41,11 +45,14 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         shutil.copy(sys.argv[2], os.path.join(scratch, "fivewords.txt"))
         _, _, base = peak_memory.run(binary, scratch, b"")
-        print("a session that types nothing: peak %d KB" % base)
+        started = base <= START_LIMIT_KB
+        print("%s a session that types nothing: peak %d KB, limit %d KB"
+              % ("ok" if started else "FAIL", base, START_LIMIT_KB))
+        failed += not started
         for name, typed, expected in CASES:
             failed += not peak_memory.check(name, binary, scratch, typed, expected,
                                             base + EXTRA_LIMIT_KB)
-    print("%d passed, %d failed" % (len(CASES) - failed, failed))
+    print("%d passed, %d failed" % (len(CASES) + 1 - failed, failed))
     return 1 if failed else 0
 
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gametree/tally.h"
+#include "game/tally.h"
 
 namespace fiveletter {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <streambuf>
 
-#include "gametree/score_guess.h"
+#include "game/score_guess.h"
 #include "guessloop/guess_loop.h"
 #include "testing/ends_with.h"
 #include "testing/typed_line.h"

@@ -5,15 +5,17 @@
 
 #include <string>
 
-#include "guessloop/apply_feedback.h"
+#include "game/colouring_text.h"
 
 namespace fiveletter {
 
-// The guess, then its five colour codes, on one line: "crane 3 2 3 3 1\n".
+// The guess, then its five colour codes, each 1 to 3, on one line:
+// "crane 3 2 3 3 1\n".
 inline std::string typedLine(const std::string& guess, const TurnCodes& codes) {
   std::string line = guess;
-  for (int code : codes) {
-    line += " " + std::to_string(code);
+  for (const char digit : colouringText(codes)) {
+    line += ' ';
+    line += digit;
   }
   return line + "\n";
 }

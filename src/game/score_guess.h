@@ -1,10 +1,10 @@
 // The game's own colouring of a guess against an answer.
-#ifndef FIVELETTER_GAMETREE_SCORE_GUESS_H_
-#define FIVELETTER_GAMETREE_SCORE_GUESS_H_
+#ifndef FIVELETTER_GAME_SCORE_GUESS_H_
+#define FIVELETTER_GAME_SCORE_GUESS_H_
 
 #include <string>
 
-#include "guessloop/apply_feedback.h"
+#include "game/colours.h"
 
 namespace fiveletter {
 
@@ -18,4 +18,4 @@ TurnCodes scoreGuess(const std::string& guess, const std::string& answer);
 
 }  // namespace fiveletter
 
-#endif  // FIVELETTER_GAMETREE_SCORE_GUESS_H_
+#endif  // FIVELETTER_GAME_SCORE_GUESS_H_

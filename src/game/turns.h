@@ -1,6 +1,6 @@
 // How many guesses the game allows.
-#ifndef FIVELETTER_GUESSLOOP_TURNS_H_
-#define FIVELETTER_GUESSLOOP_TURNS_H_
+#ifndef FIVELETTER_GAME_TURNS_H_
+#define FIVELETTER_GAME_TURNS_H_
 
 namespace fiveletter {
 
@@ -9,4 +9,4 @@ inline constexpr int kTurns = 6;
 
 }  // namespace fiveletter
 
-#endif  // FIVELETTER_GUESSLOOP_TURNS_H_
+#endif  // FIVELETTER_GAME_TURNS_H_

@@ -1,4 +1,4 @@
-#include "gametree/parallel.h"
+#include "game/parallel.h"
 
 #include <gtest/gtest.h>
 

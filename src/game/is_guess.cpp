@@ -1,4 +1,4 @@
-#include "words/is_guess.h"
+#include "game/is_guess.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The words the game takes as a guess.
-#ifndef FIVELETTER_WORDS_IS_GUESS_H_
-#define FIVELETTER_WORDS_IS_GUESS_H_
+#ifndef FIVELETTER_GAME_IS_GUESS_H_
+#define FIVELETTER_GAME_IS_GUESS_H_
 
 #include <string>
 
@@ -11,4 +11,4 @@ bool isGuess(const std::string& word);
 
 }  // namespace fiveletter
 
-#endif  // FIVELETTER_WORDS_IS_GUESS_H_
+#endif  // FIVELETTER_GAME_IS_GUESS_H_

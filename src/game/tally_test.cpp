@@ -1,6 +1,10 @@
-#include "gametree/tally.h"
+#include "game/tally.h"
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <iterator>
+#include <string>
 
 namespace fiveletter {
 
@@ -33,6 +37,25 @@ TEST(TallyDeathTest, AbortsOnACountNoGameCanTake) {
 TEST(Tally, MoreGamesWonBeatsALowerMean) {
   EXPECT_TRUE(playsBetter(tallyOf({6, 6, 6}), tallyOf({1, 1, 0})));
   EXPECT_FALSE(playsBetter(tallyOf({1, 1, 0}), tallyOf({6, 6, 6})));
+}
+
+TEST(Tally, AddingGamesAddsEveryCount) {
+  Tally total = tallyOf({1, 6, 0});
+  addGames(total, tallyOf({6, 2, 0, 0}));
+  EXPECT_EQ(total.wonIn, (std::array<int, kTurns>{1, 1, 0, 0, 0, 2}));
+  EXPECT_EQ(total.lost, 3);
+  EXPECT_EQ(total.guesses, 15);
+}
+
+TEST(Cost, FewerGamesLostFirstThenFewerGuesses) {
+  const Cost costs[] = {{0, 0}, {0, 1}, {0, 7000}, {1, 0}, {1, 5}, {2, 0}, kNoLimit};
+  for (std::size_t i = 0; i < std::size(costs); ++i) {
+    for (std::size_t j = 0; j < std::size(costs); ++j) {
+      const std::string pair = std::to_string(i) + " and " + std::to_string(j);
+      EXPECT_EQ(costs[i] < costs[j], i < j) << pair;
+      EXPECT_EQ(costs[i] == costs[j], i == j) << pair;
+    }
+  }
 }
 
 TEST(Tally, EqualWinsAreRankedByTheExactMean) {

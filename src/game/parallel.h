@@ -1,6 +1,6 @@
 // Runs a loop body over many items on several threads.
-#ifndef FIVELETTER_GAMETREE_PARALLEL_H_
-#define FIVELETTER_GAMETREE_PARALLEL_H_
+#ifndef FIVELETTER_GAME_PARALLEL_H_
+#define FIVELETTER_GAME_PARALLEL_H_
 
 #include <cstddef>
 #include <functional>
@@ -21,4 +21,4 @@ unsigned machineThreads();
 
 }  // namespace fiveletter
 
-#endif  // FIVELETTER_GAMETREE_PARALLEL_H_
+#endif  // FIVELETTER_GAME_PARALLEL_H_

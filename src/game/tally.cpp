@@ -1,5 +1,6 @@
-#include "gametree/tally.h"
+#include "game/tally.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <numeric>
 
@@ -30,6 +31,22 @@ bool playsBetter(const Tally& a, const Tally& b) {
   // Equal numbers of games won: compare the guesses, which is comparing the
   // means exactly, without rounding.
   return a.guesses < b.guesses;
+}
+
+void addGames(Tally& total, const Tally& part) {
+  for (std::size_t n = 0; n < total.wonIn.size(); ++n) {
+    total.wonIn[n] += part.wonIn[n];
+  }
+  total.lost += part.lost;
+  total.guesses += part.guesses;
+}
+
+bool operator<(const Cost& a, const Cost& b) {
+  return a.lost != b.lost ? a.lost < b.lost : a.guesses < b.guesses;
+}
+
+bool operator==(const Cost& a, const Cost& b) {
+  return a.lost == b.lost && a.guesses == b.guesses;
 }
 
 }  // namespace fiveletter

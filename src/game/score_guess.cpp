@@ -1,4 +1,4 @@
-#include "gametree/score_guess.h"
+#include "game/score_guess.h"
 
 #include <algorithm>
 #include <array>

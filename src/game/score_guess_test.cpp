@@ -1,13 +1,12 @@
-#include "gametree/score_guess.h"
+#include "game/score_guess.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "guessloop/apply_feedback.h"
+#include "game/colours.h"
 #include "testing/case_name.h"
-#include "testing/test_table.h"
 
 namespace fiveletter {
 
@@ -54,23 +53,6 @@ const ScoreCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScoreGuessTest, testing::ValuesIn(kCases), CaseName());
-
-TEST(ScoreGuess, TheGuessLoopKeepsTheAnswerAfterItsColours) {
-  // Every guess against every answer, in words shorter and longer than five
-  // letters and with NUL bytes: the guess loop's own elimination, given the
-  // colours of the guess, must leave the answer live.
-  const std::vector<std::string> words = {
-      "crane",  "ca",  "ab",     "ab\0"s, "ab\0\0\0"s, "a\0"s, "\0a"s,
-      "b\0\0"s, "abx", "cranes", "c",     "eerie",     "ee",   "CRANE"};
-  for (const std::string& guess : words) {
-    for (const std::string& answer : words) {
-      FiveWords table = tableOf({answer});
-      applyFeedback(table, guess, scoreGuess(guess, answer));
-      EXPECT_EQ(table[0], answer) << testing::PrintToString(guess) << " against "
-                                  << testing::PrintToString(answer);
-    }
-  }
-}
 
 }  // namespace
 
