@@ -18,10 +18,6 @@ namespace {
 
 constexpr std::size_t kWordsShown = 10;
 
-bool allGreen(const TurnCodes& codes) {
-  return std::all_of(codes.begin(), codes.end(), [](int code) { return code == kGreen; });
-}
-
 std::vector<std::string> wordsAt(const std::vector<std::string>& words,
                                  const std::vector<int>& numbers) {
   std::vector<std::string> picked;

@@ -46,6 +46,18 @@ TEST(ColouringText, PrintsWhatItReadsForEveryColouring) {
   EXPECT_EQ(colouringText({3, 3, 2, 1, 3}), "33213");
 }
 
+TEST(ColouringText, OnlyEveryLetterGreenIsTheAnswer) {
+  int won = 0;
+  for (int key = 0; key < kColourings; ++key) {
+    const TurnCodes codes = colouringOf(static_cast<std::uint8_t>(key));
+    if (allGreen(codes)) {
+      ++won;
+      EXPECT_EQ(colouringText(codes), "11111");
+    }
+  }
+  EXPECT_EQ(won, 1);
+}
+
 }  // namespace
 
 }  // namespace fiveletter

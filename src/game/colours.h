@@ -3,6 +3,7 @@
 #ifndef FIVELETTER_GAME_COLOURS_H_
 #define FIVELETTER_GAME_COLOURS_H_
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -18,6 +19,11 @@ inline constexpr int kGrey = 3;
 
 // The five codes of one guess, in letter order.
 using TurnCodes = std::array<int, kWordLength>;
+
+// Whether the colours say the guess is the answer: every letter green.
+inline bool allGreen(const TurnCodes& codes) {
+  return std::all_of(codes.begin(), codes.end(), [](int code) { return code == kGreen; });
+}
 
 // A guess of five letters a to z and the colours the game gave it.
 struct Turn {

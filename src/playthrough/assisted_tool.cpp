@@ -84,8 +84,10 @@ int printCoach(const PlaythroughRequest& request, const GameSet& set,
   const Opening& opening = request.openings[0];
   // All green: that guess was the answer, and the game is over.
   for (std::size_t i = 0; i < opening.size(); ++i) {
-    if (request.colours[i] == "11111") {
-      err << kTool << opening[i] << " coloured 11111 was the answer: the game is won\n";
+    TurnCodes codes;
+    if (readColouring(request.colours[i], codes) && allGreen(codes)) {
+      err << kTool << opening[i] << " coloured " << request.colours[i]
+          << " was the answer: the game is won\n";
       return 1;
     }
   }
