@@ -1,24 +1,10 @@
 #include "coach/search_openings.h"
 
+#include "game/answers_that_fit.h"
 #include "game/colouring.h"
 #include "optimal/hard_rule.h"
 
 namespace fiveletter {
-
-namespace {
-
-// The answers of `set` that colour `guess` as `colouring`.
-std::vector<int> answersColouring(const ColourTable& set, int guess, int colouring) {
-  std::vector<int> answers;
-  for (std::size_t a = 0; a < set.answers.size(); ++a) {
-    if (set.colouring(guess, a) == colouring) {
-      answers.push_back(static_cast<int>(a));
-    }
-  }
-  return answers;
-}
-
-}  // namespace
 
 SearchedOpening searchOpening(
     const ColourTable& set, const OptimalRules& rules, unsigned threads,
@@ -31,11 +17,13 @@ SearchedOpening searchOpening(
   SearchedOpening opening{
       set.guesses[static_cast<std::size_t>(first.guess)], first.cost, {}};
   for (int colouring = 0; colouring < kColourings; ++colouring) {
-    const std::vector<int> answers = answersColouring(set, first.guess, colouring);
+    const auto key = static_cast<std::uint8_t>(colouring);
+    const std::vector<int> answers = answersThatFit(
+        set.answers,
+        {{set.guesses[static_cast<std::size_t>(first.guess)], colouringOf(key)}});
     if (answers.size() < 2) {
       continue;
     }
-    const auto key = static_cast<std::uint8_t>(colouring);
     HardRule rule;
     if (rules.hard) {
       rule.add(opening.guess, key);
