@@ -36,9 +36,9 @@ const std::string kNewGame = "\nNew game.\n" + kFirst;
 const std::string kThreeFit = "3 words fit: crane, slate, coast.\n";
 
 std::string next(const std::string& guess, int games = 3,
-                 const std::string& mean = "2.67") {
+                 const std::string& mean = "1.67") {
   return "Best next guess: " + guess + "\nIt wins all " + std::to_string(games) +
-         " games left, " + mean + " guesses on average.\n";
+         " games left, " + mean + " more guesses on average.\n";
 }
 
 std::string named(const std::string& word, int guesses, const std::string& fits) {
@@ -59,12 +59,13 @@ std::string won(int guesses) {
 // it read back as the coach reads it. Faults are recorded.
 class Bench {
  public:
-  explicit Bench(const std::string& typed, bool hard = false)
+  explicit Bench(const std::string& typed, bool hard = false,
+                 const std::string& first = kFirst)
       : model_(kList, kPool, hard),
         oracle_(model_, readCoachScript(typed, hiddenCandidates(kList, kPool)), screen_,
                 [this](CoachFault fault) { faults_.push_back(fault); }),
         typed_(&oracle_) {
-    first_ = answer(kFirst);
+    first_ = answer(first);
   }
 
   // Writes `text` and the prompt; returns the line typed, or "<end>".
@@ -145,8 +146,7 @@ const ScreenCase kCases[] = {
      "slate\nfuzzy\nFUZZY  \nundo\nquit\n",
      false,
      {kThreeFit + next("coast"),
-      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit +
-          next("coast", 3, "3.67"),
+      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit + next("coast"),
       "Took back fuzzy.\n" + kThreeFit + next("coast")},
      "",
      {}},
@@ -239,13 +239,13 @@ const ScreenCase kCases[] = {
     {"AgainNotSaid",
      "slate\nfuzzy\nfuzzy\nquit\n",
      false,
-     {kThreeFit + next("coast"), kThreeFit + next("coast", 3, "3.67")},
+     {kThreeFit + next("coast"), kThreeFit + next("coast")},
      "",
      {F::kWrongScreen}},
     {"HardModeBreakPlayed",
      "slate\nxxaxx\nfuzzy\nquit\n",
      true,
-     {kThreeFit + next("slate"), kThreeFit + next("slate", 3, "3.67")},
+     {kThreeFit + next("slate"), kThreeFit + next("slate")},
      "",
      {F::kWrongScreen}},
     {"UndoTakesBackAnother",
@@ -277,14 +277,29 @@ const ScreenCase kCases[] = {
      "slate\nfuzzy\nquit\n",
      false,
      {kThreeFit +
-      "Best next guess: coast\nIt wins 3 of the 3 games left, 2.67 guesses on "
+      "Best next guess: coast\nIt wins 3 of the 3 games left, 1.67 more guesses on "
       "average.\n"},
      "",
      {F::kBadSuggestion}},
-    {"SuggestionMeanBelowTheGuessesMade",
+    // Counted from the next guess, a mean is at least 1 and at most the
+    // guesses left; one that counts the guesses made, or leaves out "more".
+    {"SuggestionMeanBelowOne",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit + next("coast", 3, "1.67")},
+     {kThreeFit + next("coast", 3, "0.67")},
+     "",
+     {F::kBadSuggestion}},
+    {"SuggestionMeanAboveTheGuessesLeft",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + next("coast", 3, "5.34")},
+     "",
+     {F::kBadSuggestion}},
+    {"SuggestionMeanWithoutMore",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + "Best next guess: coast\nIt wins all 3 games left, 1.67 guesses on "
+                  "average.\n"},
      "",
      {F::kBadSuggestion}},
     {"SuggestionBreaksHardMode",
@@ -298,8 +313,7 @@ const ScreenCase kCases[] = {
      "slate\nfuzzy\nfuzzy\nundo\nquit\n",
      false,
      {kThreeFit + next("coast"),
-      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit +
-          next("coast", 3, "3.67"),
+      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit + next("coast"),
       "Took back fuzzy.\n" + kThreeFit + next("crane")},
      "",
      {F::kScreenChanged}},
@@ -315,6 +329,15 @@ const ScreenCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, CoachOracleTest, testing::ValuesIn(kCases), CaseName());
+
+// The first guess's mean counts every guess: one that says "more guesses"
+// is counted as mid-game.
+TEST(CoachOracle, ReportsAFirstGuessCountedAsMidGame) {
+  Bench bench("slate\nquit\n", false,
+              "Best first guess: crane\nIt wins all 4 games, 2.00 more guesses on "
+              "average.\n");
+  EXPECT_EQ(bench.end(""), Faults{F::kBadSuggestion});
+}
 
 // A coach that answers its own suggestion with a refusal never ends the
 // game: after the refusals, the oracle gives up and says so.

@@ -122,14 +122,14 @@ inline ScreenWords wordsOnScreen(const std::string& screen) {
   return words;
 }
 
-// Whether `mean`, "d.dd", is a mean of guesses from `least` to 6.
-inline bool meanWithin(const std::string& mean, int least) {
+// Whether `mean`, "d.dd", is a mean of guesses from 1 to `most`.
+inline bool meanWithin(const std::string& mean, int most) {
   if (mean.size() != 4 || mean[1] != '.' ||
       mean.find_first_not_of("0123456789.") != std::string::npos) {
     return false;
   }
   const int value = (mean[0] - '0') * 100 + (mean[2] - '0') * 10 + (mean[3] - '0');
-  return value >= least * 100 && value <= 600;
+  return value >= 100 && value <= most * 100;
 }
 
 // Whether `wins` says how many of `games` games, `of`, a strategy wins: all,
@@ -149,12 +149,14 @@ inline bool winsRight(const std::string& wins, const std::string& of, int games)
 
 // Whether `line` says what a strategy costs over `games` games after
 // `guessesMade` guesses: none won, or how many, and the mean guesses of a
-// game won, counted from the first guess. `left` says "games left".
+// game won, counted from the next guess, so at most the guesses left of six.
+// `left`, mid-game, says "games left" and "more guesses".
 inline bool costLineRight(const std::string& line, int games, int guessesMade,
                           bool left) {
   const std::string of =
       std::to_string(games) + (games == 1 ? " game" : " games") + (left ? " left" : "");
-  const std::string start = "It wins ", tail = " guesses on average.";
+  const std::string start = "It wins ",
+                    tail = left ? " more guesses on average." : " guesses on average.";
   const std::size_t comma = line.rfind(", ");
   if (line == "It can't win any of the " + of + ".") {
     return true;
@@ -162,7 +164,7 @@ inline bool costLineRight(const std::string& line, int games, int guessesMade,
   return startsWith(line, start) && comma != std::string::npos &&
          line.size() == comma + 6 + tail.size() && endsWith(line, tail) &&
          winsRight(line.substr(start.size(), comma - start.size()), of, games) &&
-         meanWithin(line.substr(comma + 2, 4), guessesMade + 1);
+         meanWithin(line.substr(comma + 2, 4), 6 - guessesMade);
 }
 
 }  // namespace fiveletter

@@ -52,8 +52,7 @@ void CoachSession::settleFirst(
 void CoachSession::showFirst(std::ostream& out) const {
   out << "Best first guess: " << list_.set.guesses[static_cast<std::size_t>(first_.guess)]
       << '\n'
-      << costText(first_.cost, static_cast<int>(list_.set.answers.size()), 0, false)
-      << '\n';
+      << costText(first_.cost, static_cast<int>(list_.set.answers.size()), false) << '\n';
 }
 
 bool CoachSession::answer(const CoachLine& typed, std::ostream& out) {
@@ -228,9 +227,7 @@ void CoachSession::suggest(const Fits& fits, std::ostream& out) {
                                  : searcher.search.best(answers, turnsLeft(), ruleNow());
   out << "Best next guess: " << searcher.set.guesses[static_cast<std::size_t>(move.guess)]
       << '\n'
-      << costText(move.cost, static_cast<int>(answers.size()),
-                  static_cast<int>(turns_.size()), true)
-      << '\n';
+      << costText(move.cost, static_cast<int>(answers.size()), true) << '\n';
 }
 
 StoredMove CoachSession::storedAfterFirst(const Fits& fits) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ranking/sort_by_grade.h"
+#include "testing/case_name.h"
 #include "testing/ends_with.h"
 #include "testing/test_table.h"
 
@@ -61,14 +62,14 @@ TEST(CoachSessionTest, ListsTheWordsThatFitWhenTenOrFewerDo) {
 TEST(CoachSessionTest, ThePoolSearchFollowsThePoolWordsThatFit) {
   const std::vector<std::string> screens =
       play({"hoist 31111", "mxxxx 33333", "joist 11111"});
-  EXPECT_EQ(
-      screens[0],
-      "No word of the list fits, but 3 of the wider pool do: moist, joist, foist.\n"
-      "Best next guess: moist\nIt wins all 3 games left, 3.00 guesses on average.\n");
-  EXPECT_EQ(
-      screens[1],
-      "No word of the list fits, but 2 of the wider pool do: joist, foist.\n"
-      "Best next guess: joist\nIt wins all 2 games left, 3.50 guesses on average.\n");
+  EXPECT_EQ(screens[0],
+            "No word of the list fits, but 3 of the wider pool do: moist, joist, foist.\n"
+            "Best next guess: moist\nIt wins all 3 games left, 2.00 more guesses on "
+            "average.\n");
+  EXPECT_EQ(screens[1],
+            "No word of the list fits, but 2 of the wider pool do: joist, foist.\n"
+            "Best next guess: joist\nIt wins all 2 games left, 1.50 more guesses on "
+            "average.\n");
   // A pool word that fits, typed all green, wins.
   EXPECT_TRUE(startsWith(screens[2], "You won in 3 guesses!\n")) << screens[2];
 }
@@ -98,6 +99,47 @@ TEST(CoachSessionTest, PastTheTurnLimitPlaysOnToWin) {
   }
 }
 
+struct CostCase {
+  const char* name;
+  std::vector<std::string> lines;
+  OptimalRules rules;
+  std::string ends;  // how the screen after the last line ends
+};
+
+class CoachCostTest : public testing::TestWithParam<CostCase> {};
+
+// Mid-game the mean counts the guesses still to come, so a guess that tells
+// nothing new leaves it as it was; the start, shown again, counts them all.
+TEST_P(CoachCostTest, CountsTheMeanFromTheNextGuess) {
+  const std::vector<std::string> screens = play(GetParam().lines, GetParam().rules);
+  EXPECT_TRUE(endsWith(screens.back(), GetParam().ends)) << screens.back();
+}
+
+const std::string kCraneLeft =
+    "Best next guess: crane\nIt wins all 15 games left, 2.07 more guesses on average.\n";
+
+const CostCase kCostCases[] = {
+    {"AllWonAfterOneGuess", {"qqqqq 33333"}, {}, kCraneLeft},
+    {"AllWonAfterThreeGuesses",
+     {"qqqqq 33333", "qqqqq 33333", "qqqqq 33333"},
+     {},
+     kCraneLeft},
+    {"SomeWonAfterFourGuesses",
+     {"qqqqq 33333", "qqqqq 33333", "qqqqq 33333", "qqqqq 33333"},
+     {},
+     "It wins 13 of the 15 games left, 1.92 more guesses on average.\n"},
+    {"SomeWonWithinTheLimit",
+     {"qqqqq 33333"},
+     {2, false},
+     "It wins 1 of the 15 games left, 1.00 more guesses on average.\n"},
+    {"StartAgainAfterUndo",
+     {"qqqqq 33333", "undo"},
+     {},
+     "Best first guess: crane\nIt wins all 15 games, 2.07 guesses on average.\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Costs, CoachCostTest, testing::ValuesIn(kCostCases), CaseName());
+
 // Undo right after an end takes back the guess that ended it, but once a
 // new game has begun, the old one is gone.
 TEST(CoachSessionTest, UndoBringsBackAnEndedGameOnlyRightAfterTheEnd) {
@@ -126,10 +168,10 @@ TEST(CoachSessionTest, TheNamedAnswerTypedBack) {
 
   const std::vector<std::string> resumed =
       play({"hoist 31311", "coast 31311", "undo", "coast 3 1 3 1 1", "roost 11111"});
-  EXPECT_EQ(
-      resumed[1],
-      "No word of the list fits, but 2 of the wider pool do: boost, roost.\n"
-      "Best next guess: boost\nIt wins all 2 games left, 3.50 guesses on average.\n");
+  EXPECT_EQ(resumed[1],
+            "No word of the list fits, but 2 of the wider pool do: boost, roost.\n"
+            "Best next guess: boost\nIt wins all 2 games left, 1.50 more guesses on "
+            "average.\n");
   EXPECT_TRUE(startsWith(resumed[2], "Took back coast.\n" + std::string(kCoastNamed)))
       << resumed[2];
   EXPECT_EQ(resumed[3], resumed[1]);

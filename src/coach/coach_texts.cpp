@@ -15,7 +15,7 @@ std::string gamesText(int games, bool left) {
 
 }  // namespace
 
-std::string costText(const Cost& cost, int games, int guessesMade, bool left) {
+std::string costText(const Cost& cost, int games, bool left) {
   const int won = games - cost.lost;
   if (won == 0) {
     return "It can't win any of the " + gamesText(games, left) + ".";
@@ -23,8 +23,8 @@ std::string costText(const Cost& cost, int games, int guessesMade, bool left) {
   const std::string wins =
       cost.lost == 0 ? (games == 1 ? "the " : "all ") + gamesText(games, left)
                      : std::to_string(won) + " of the " + gamesText(games, left);
-  const long long total = cost.guesses + static_cast<long long>(guessesMade) * won;
-  return "It wins " + wins + ", " + meanText(total, won) + " guesses on average.";
+  return "It wins " + wins + ", " + meanText(cost.guesses, won) +
+         (left ? " more guesses on average." : " guesses on average.");
 }
 
 namespace {

@@ -11,10 +11,11 @@
 
 namespace fiveletter {
 
-// What best play costs over `games` games, each of which has had
-// `guessesMade` guesses already: how many it wins and the mean guesses of a
-// won game counted from the first guess. `left` says "games left".
-std::string costText(const Cost& cost, int games, int guessesMade, bool left);
+// What best play costs over `games` games, `cost` counting the guesses from
+// the next one on: how many it wins and their mean over the games won. At
+// the start that is every guess; `left`, mid-game, says "games left" and
+// "more guesses", the guesses still to come.
+std::string costText(const Cost& cost, int games, bool left);
 
 // The rule that a hard-mode guess breaks, as a sentence.
 std::string hardBreakText(const HardBreak& broken);

@@ -28,8 +28,10 @@ UNKNOWN = "Type a guess and its colours, like slate 33213, or help.\n"
 
 
 def wins(games, mean, left=True):
+    """The cost line: from the start its mean counts every guess; mid-game,
+    the guesses still to come."""
     what = "all %d games%s" % (games, " left" if left else "")
-    return "It wins %s, %s guesses on average.\n" % (what, mean)
+    return "It wins %s, %s %sguesses on average.\n" % (what, mean, "more " if left else "")
 
 
 def first(word, games, mean):
@@ -48,7 +50,7 @@ def fit(count, words=None):
 # 33333 (none of s, l, a, t, e) leaves.
 SLATE = first("slate", 2311, "3.44")
 START = GREETING + SLATE + PROMPT
-NO_SLATE = fit(237) + best("grind", 237, "3.84")
+NO_SLATE = fit(237) + best("grind", 237, "2.84")
 
 # Fifteen words in ascending grade order, with no two graded alike, so the
 # start-up ordering keeps file order.
