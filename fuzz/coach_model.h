@@ -33,6 +33,7 @@ struct Expected {
   bool suggests = false;                 // "Best next guess: X" and its cost follow
   int games = 0;                         // what the suggestion's cost counts
   std::vector<std::string> guesses;      // what it may be
+  std::vector<std::string> fitting;      // the words that fit, which it may be
   Game rule;                             // in hard mode, the guesses it must keep
 };
 
@@ -218,11 +219,13 @@ class CoachModel {
   }
 
   // What the best next guess may be: any guess of the search's set, the
-  // list's words and, when the pool's words fit, those.
+  // list's words and, when the pool's words fit, those; it says it can't be
+  // the answer when it is none of the words that fit.
   void suggestion(const Fits& fits, Expected& expected) const {
     expected.suggests = true;
     expected.games = static_cast<int>(fits.words.size());
     expected.guesses = list_;
+    expected.fitting = fits.words;
     if (fits.fromPool) {
       expected.guesses.insert(expected.guesses.end(), fits.words.begin(),
                               fits.words.end());

@@ -41,6 +41,13 @@ std::string next(const std::string& guess, int games = 3,
          " games left, " + mean + " more guesses on average.\n";
 }
 
+// A guess that is none of the words that fit, as the coach names it.
+std::string nextApart(const std::string& guess = "fuzzy", int words = 3) {
+  return "Best next guess: " + guess + ", which can't be the answer but tells the " +
+         std::to_string(words) +
+         " words apart best.\nIt wins all 3 games left, 1.67 more guesses on average.\n";
+}
+
 std::string named(const std::string& word, int guesses, const std::string& fits) {
   return fits + "The answer is " + word + "\nType it in to win in " +
          std::to_string(guesses) + " guesses.\n" + kNewGame;
@@ -168,6 +175,13 @@ const ScreenCase kCases[] = {
      {kThreeFit + next("coast"), slateNamed(3), won(3)},
      "\n",
      {}},
+    {"SuggestionThatCantBeTheAnswer",
+     "slate\nfuzzy\n.\nquit\n",
+     false,
+     {kThreeFit + nextApart(),
+      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit + nextApart()},
+     "",
+     {}},
     {"HardModeRefusal",
      "slate\nxxaxx\nfuzzy\nquit\n",
      true,
@@ -264,7 +278,7 @@ const ScreenCase kCases[] = {
     {"SuggestionNoGuess",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit + next("zzzzz")},
+     {kThreeFit + nextApart("zzzzz")},
      "",
      {F::kBadSuggestion}},
     {"SuggestionMiscounted",
@@ -302,10 +316,31 @@ const ScreenCase kCases[] = {
                   "average.\n"},
      "",
      {F::kBadSuggestion}},
+    // Said not to be the answer exactly when it is none of the words that fit.
+    {"SuggestionThatFitsSaidNotTo",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit +
+      "Best next guess: coast, which can't be the answer but tells the 3 words apart "
+      "best.\nIt wins all 3 games left, 1.67 more guesses on average.\n"},
+     "",
+     {F::kBadSuggestion}},
+    {"SuggestionThatCantBeNotSaid",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + next("fuzzy")},
+     "",
+     {F::kBadSuggestion}},
+    {"SuggestionThatCantBeMiscounted",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + nextApart("fuzzy", 4)},
+     "",
+     {F::kBadSuggestion}},
     {"SuggestionBreaksHardMode",
      "slate\nxxaxx\nquit\n",
      true,
-     {kThreeFit + next("fuzzy")},
+     {kThreeFit + nextApart()},
      "",
      {F::kBadSuggestion}},
     // A position shown again with another screen.

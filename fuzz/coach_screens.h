@@ -68,6 +68,17 @@ inline std::string namedText(const std::string& word, std::size_t guessesMade) {
          ".\n";
 }
 
+// What follows the best next guess `guess`: nothing when it is one of the
+// words that fit, else that it can't be the answer but tells them apart.
+inline std::string notAnAnswerText(const std::string& guess,
+                                   const std::vector<std::string>& fitting) {
+  if (std::find(fitting.begin(), fitting.end(), guess) != fitting.end()) {
+    return "";
+  }
+  return ", which can't be the answer but tells the " + std::to_string(fitting.size()) +
+         " words apart best.";
+}
+
 inline std::string wonText(std::size_t guesses) {
   return "You won in " + guessCount(guesses) + "!\n";
 }

@@ -225,9 +225,18 @@ void CoachSession::suggest(const Fits& fits, std::ostream& out) {
   const StoredMove stored = storedAfterFirst(fits);
   const Move move = stored.found ? Move{searcher.set.guessId(stored.guess), stored.cost}
                                  : searcher.search.best(answers, turnsLeft(), ruleNow());
-  out << "Best next guess: " << searcher.set.guesses[static_cast<std::size_t>(move.guess)]
-      << '\n'
-      << costText(move.cost, static_cast<int>(answers.size()), true) << '\n';
+  showMove(searcher.set.guesses[static_cast<std::size_t>(move.guess)], move.cost, fits,
+           out);
+}
+
+// The best next guess, saying so when it is none of the words that fit, and
+// what it costs over them.
+void CoachSession::showMove(const std::string& guess, const Cost& cost, const Fits& fits,
+                            std::ostream& out) const {
+  const std::vector<std::string>& words = fits.words;
+  const bool fitting = std::find(words.begin(), words.end(), guess) != words.end();
+  out << nextGuessText(guess, fitting, words.size()) << '\n'
+      << costText(cost, static_cast<int>(words.size()), true) << '\n';
 }
 
 StoredMove CoachSession::storedAfterFirst(const Fits& fits) const {

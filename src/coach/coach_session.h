@@ -73,6 +73,8 @@ class CoachSession {
   void report(const Fits& fits, std::ostream& out);
   void showFits(const Fits& fits, std::ostream& out) const;
   void suggest(const Fits& fits, std::ostream& out);
+  void showMove(const std::string& guess, const Cost& cost, const Fits& fits,
+                std::ostream& out) const;
   StoredMove storedAfterFirst(const Fits& fits) const;
   Searcher& poolSearcher(const std::vector<std::string>& words);
   void newGame(std::ostream& out);

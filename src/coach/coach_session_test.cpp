@@ -26,11 +26,19 @@ const std::vector<std::string> kList = {"fuzzy", "jazzy", "civic", "cynic", "coc
 const std::vector<std::string> kPool = {"boost", "roost", "ghost", "hoist",
                                         "moist", "joist", "foist", "midst"};
 
+// Seven words that differ only in their first letter, which a guess that
+// can't be the answer, whomp or swamp, tells apart better than any of them.
+const std::vector<std::string> kIlls = {"bills", "fills", "hills", "kills", "mills",
+                                        "pills", "wills", "whomp", "swamp"};
+const std::vector<std::string> kOnlyIlls(kIlls.begin(), kIlls.begin() + 7);
+const std::vector<std::string> kNoIlls(kIlls.begin() + 7, kIlls.end());
+
 // The screen after each line typed, one string a line.
 std::vector<std::string> play(const std::vector<std::string>& lines,
                               const OptimalRules& rules = {},
-                              const std::vector<std::string>& pool = kPool) {
-  FiveWords ordered = tableOf(kList);
+                              const std::vector<std::string>& pool = kPool,
+                              const std::vector<std::string>& list = kList) {
+  FiveWords ordered = tableOf(list);
   sortByGrade(ordered);
   CoachSession session(ordered, pool, rules);
   session.settleFirst(nullptr);
@@ -139,6 +147,48 @@ const CostCase kCostCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Costs, CoachCostTest, testing::ValuesIn(kCostCases), CaseName());
+
+struct NextGuessCase {
+  const char* name;
+  std::vector<std::string> list, pool;
+  OptimalRules rules;
+  std::string typed;
+  std::string said;  // the line of the best next guess
+};
+
+class CoachNextGuessTest : public testing::TestWithParam<NextGuessCase> {};
+
+// A best next guess that is none of the words that fit, list words or else
+// the pool's, says that it can't be the answer; one that is one of them
+// says nothing more.
+TEST_P(CoachNextGuessTest, SaysWhenItCantBeTheAnswer) {
+  const NextGuessCase& c = GetParam();
+  const std::string screen = play({c.typed}, c.rules, c.pool, c.list)[0];
+  EXPECT_TRUE(holds(screen, "\n" + c.said + "\nIt wins ")) << screen;
+}
+
+const std::string kWhomp =
+    "Best next guess: whomp, which can't be the answer but tells the 7 words apart best.";
+
+const NextGuessCase kNextGuessCases[] = {
+    {"ListWordThatFits", kList, kPool, {}, "qqqqq 33333", "Best next guess: crane"},
+    {"ListWordThatCantBe", kIlls, {}, {}, "xills 31111", kWhomp},
+    // Hard mode keeps the greens: only an -ills word may follow xills.
+    {"HardModeFits", kIlls, {}, {6, true}, "xills 31111", "Best next guess: kills"},
+    // Hard mode asks for an s, anywhere: swamp holds it where it can't be.
+    {"HardModeCantBe",
+     kIlls,
+     {},
+     {6, true},
+     "sxxxx 23333",
+     "Best next guess: swamp, which can't be the answer but tells the 7 words apart "
+     "best."},
+    {"PoolWordThatFits", kList, kPool, {}, "hoist 31111", "Best next guess: moist"},
+    {"ListWordOverThePool", kNoIlls, kOnlyIlls, {}, "xills 31111", kWhomp},
+};
+
+INSTANTIATE_TEST_SUITE_P(Guesses, CoachNextGuessTest, testing::ValuesIn(kNextGuessCases),
+                         CaseName());
 
 // Undo right after an end takes back the guess that ended it, but once a
 // new game has begun, the old one is gone.

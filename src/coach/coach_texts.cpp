@@ -27,6 +27,13 @@ std::string costText(const Cost& cost, int games, bool left) {
          (left ? " more guesses on average." : " guesses on average.");
 }
 
+std::string nextGuessText(const std::string& guess, bool fits, std::size_t words) {
+  const std::string named = "Best next guess: " + guess;
+  return fits ? named
+              : named + ", which can't be the answer but tells the " +
+                    std::to_string(words) + " words apart best.";
+}
+
 namespace {
 
 std::string ordinal(int place) {

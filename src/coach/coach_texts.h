@@ -1,8 +1,9 @@
-// The coach's sentences that carry figures: what a guess leads to, the rule
-// a hard-mode guess breaks, a list of words.
+// The coach's sentences that carry figures: the best next guess and what it
+// leads to, the rule a hard-mode guess breaks, a list of words.
 #ifndef FIVELETTER_COACH_COACH_TEXTS_H_
 #define FIVELETTER_COACH_COACH_TEXTS_H_
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace fiveletter {
 // the start that is every guess; `left`, mid-game, says "games left" and
 // "more guesses", the guesses still to come.
 std::string costText(const Cost& cost, int games, bool left);
+
+// The line that names the best next guess; one that is none of the `words`
+// words that fit says that it can't be the answer but tells them apart.
+std::string nextGuessText(const std::string& guess, bool fits, std::size_t words);
 
 // The rule that a hard-mode guess breaks, as a sentence.
 std::string hardBreakText(const HardBreak& broken);

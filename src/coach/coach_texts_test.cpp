@@ -63,6 +63,15 @@ const CostCase kCostCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Costs, CostTextTest, testing::ValuesIn(kCostCases), CaseName());
 
+// The words that fit are counted: the guess that tells them apart is named
+// with their number.
+TEST(CoachTextsTest, TheNextGuessSaysWhenItCantBeTheAnswer) {
+  EXPECT_EQ(nextGuessText("flour", true, 5), "Best next guess: flour");
+  EXPECT_EQ(nextGuessText("munch", false, 6),
+            "Best next guess: munch, which can't be the answer but tells the 6 words "
+            "apart best.");
+}
+
 TEST(CoachTextsTest, HardBreaksNameTheRule) {
   using Kind = HardBreak::Kind;
   EXPECT_EQ(hardBreakText({Kind::kMoved, 3, 't', 1}),

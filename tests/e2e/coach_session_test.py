@@ -102,7 +102,7 @@ CASES = [
      + "Took back gourd.\n" + NO_SLATE + PROMPT + "Took back slate.\n" + SLATE + PROMPT
      + "You won in 1 guess!\n" + NEW_GAME
      + fit(8, ["blurb", "usurp", "churn", "slurp", "blurt", "spurn", "spurt", "azure"])
-     + best("aptly", 8, "2.00") + PROMPT + "Took back gourd.\n" + SLATE + PROMPT
+     + best("aptly", 8, "2.00", apart=True) + PROMPT + "Took back gourd.\n" + SLATE + PROMPT
      + "Nothing to undo.\n" + PROMPT + "\n", "", 0),
     ("one word left names the answer", [], None, NO_POOL_WORDS, "slate 33333\ngourd 11111x\n"
      "gourd 1 1 1 1 2\ngourd 31121\n",
@@ -122,14 +122,20 @@ CASES = [
      + "Hard mode: the 2nd letter must be L." + UNDO_SLIP + PROMPT
      + fit(2, ["slump", "slurp"]) + best("slump", 2, "1.50") + PROMPT
      + "Hard mode: the guess must hold P." + UNDO_SLIP + PROMPT + "\n", "", 0),
+    ("--hard suggests a guess that keeps the rule but can't be the answer", ["--hard"],
+     None, NO_POOL_WORDS, "slant 31233\naloha 21333\n",
+     GREETING + HARD + first("slant", 2311, "3.53") + PROMPT
+     + fit(18) + best("aloha", 18, "2.50") + PROMPT
+     + fit(4, ["bleak", "gleam", "plead", "clear"]) + best("clamp", 4, "2.00", apart=True)
+     + PROMPT + "\n", "", 0),
     ("the pool gives the answer when no list word fits", [], None, "geese\n",
      "slate 23331\nmourn 33333\n",
-     START + fit(24) + best("mourn", 24, "2.29") + PROMPT
+     START + fit(24) + best("mourn", 24, "2.29", apart=True) + PROMPT
      + "No word of the list fits, but 1 of the wider pool does: geese.\n"
      + answer("geese", 3) + NEW_GAME + "\n", "", 0),
     ("the search goes on over the pool words that fit", [], None,
      "obese\ngeese\nedise\nzzzzz\nGEESE\n", "slate 23331\nmourn 33333\nedise 23311\n",
-     START + fit(24) + best("mourn", 24, "2.29") + PROMPT
+     START + fit(24) + best("mourn", 24, "2.29", apart=True) + PROMPT
      + "No word of the list fits, but 2 of the wider pool do: geese, edise.\n"
      + best("geese", 2, "1.50") + PROMPT
      + "No word of the list fits, but 1 of the wider pool does: geese.\n"
@@ -137,7 +143,7 @@ CASES = [
      "Left out line 5 of fivewords-pool.txt: it is not five letters a to z.\n", 0),
     ("a pool that is a folder is no pool", [], None, FOLDER,
      "slate 23331\nmourn 33333\n",
-     START + fit(24) + best("mourn", 24, "2.29") + PROMPT + NO_WORD + PROMPT + "\n",
+     START + fit(24) + best("mourn", 24, "2.29", apart=True) + PROMPT + NO_WORD + PROMPT + "\n",
      "Can't read the pool fivewords-pool.txt: answers outside the list won't be found.\n", 0),
     ("lines that are not five letters a to z are left out, and said so once a file",
      [], "slate\nHELLO\ncrane\n\nab\nslate\n", "lines\n\nsheep\nSHEEP\n",
@@ -194,7 +200,7 @@ CASES = [
      [], None, "dwelt\nknelt\n", "slate 32322\nmotif 33233\nexult 23311\nknelt 11111\n",
      START + fit(10, ["exult", "letup", "extol", "towel", "owlet", "filet", "hotel",
                       "motel", "inlet", "liter"])
-     + best("motif", 10, "2.00") + PROMPT + "1 word fits: exult.\n" + answer("exult", 3)
+     + best("motif", 10, "2.00", apart=True) + PROMPT + "1 word fits: exult.\n" + answer("exult", 3)
      + NEW_GAME + "No word of the list fits, but 2 of the wider pool do: dwelt, knelt.\n"
      + best("dwelt", 2, "1.50") + PROMPT + "You won in 4 guesses!\n" + NEW_GAME + "\n",
      "", 0),

@@ -38,8 +38,11 @@ def first(word, games, mean):
     return "Best first guess: %s\n%s" % (word, wins(games, mean, left=False))
 
 
-def best(word, games, mean):
-    return "Best next guess: %s\n%s" % (word, wins(games, mean))
+def best(word, games, mean, apart=False):
+    """The best next guess over `games` words that fit; `apart` when it is
+    none of them."""
+    said = ", which can't be the answer but tells the %d words apart best." % games
+    return "Best next guess: %s%s\n%s" % (word, said if apart else "", wins(games, mean))
 
 
 def fit(count, words=None):
