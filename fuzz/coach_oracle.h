@@ -200,14 +200,18 @@ class CoachOracle : public std::streambuf {
         std::mismatch(text.begin(), text.end(), answer.begin(), answer.end()).first -
         text.begin());
     std::size_t from = at == 0 ? 0 : answer.rfind('\n', at - 1) + 1;
-    const bool inFits = at >= expected_.fitsFrom && at < expected_.fitsTo &&
-                        saysWhatFits(lineAt(answer, from));
+    const bool said = std::any_of(expected_.fitsSaid.begin(), expected_.fitsSaid.end(),
+                                  [at](const std::pair<std::size_t, std::size_t>& span) {
+                                    return at >= span.first && at < span.second;
+                                  });
+    const bool inFits = said && saysWhatFits(lineAt(answer, from));
     report_(inFits ? CoachFault::kWrongFits : CoachFault::kWrongScreen);
   }
 
   // With every colour typed the game's for the hidden answer: a list word is
   // among the list words said to fit, a pool word among the pool's when
-  // they are said; no other word of its own part is named.
+  // they are said, or said to fit too beside a list word named; no other
+  // word of its own part is named.
   void checkHidden(const std::string& answer) const {
     const std::string& hidden = script_.hidden;
     if (hidden.empty() || expected_.neutral || !fitsGame(hidden, expected_.shown)) {
@@ -221,7 +225,15 @@ class CoachOracle : public std::streambuf {
         std::find(words.listed.begin(), words.listed.end(), hidden) != words.listed.end();
     const bool missing =
         !words.listed.empty() && ((inList && words.fromPool) || (ownPart && !listed));
-    if (missing || (!words.named.empty() && words.named != hidden && ownPart)) {
+    // A pool word behind a list word named: said to fit too, and listed
+    // when the pool words that fit are.
+    const bool behind = !inList && !words.named.empty() && !words.fromPool;
+    const std::vector<std::string>& also = words.poolListed;
+    const bool lostBehind =
+        behind && (!words.poolToo || (!also.empty() && std::find(also.begin(), also.end(),
+                                                                 hidden) == also.end()));
+    if (missing || lostBehind ||
+        (!words.named.empty() && words.named != hidden && ownPart)) {
       report_(CoachFault::kAnswerLost);
     }
   }

@@ -48,9 +48,18 @@ std::string nextApart(const std::string& guess = "fuzzy", int words = 3) {
          " words apart best.\nIt wins all 3 games left, 1.67 more guesses on average.\n";
 }
 
-std::string named(const std::string& word, int guesses, const std::string& fits) {
+// The answer named after `fits`, then `also`: the pool words that fit too.
+std::string named(const std::string& word, int guesses, const std::string& fits,
+                  const std::string& also = "") {
   return fits + "The answer is " + word + "\nType it in to win in " +
-         std::to_string(guesses) + " guesses.\n" + kNewGame;
+         std::to_string(guesses) + " guesses.\n" + also + kNewGame;
+}
+
+// After fuzzy and sxxxx with geese hidden, coast is the one list word that
+// fits, and geese fits too.
+const std::string kGeeseToo = "If not, 1 word of the wider pool fits: geese.\n";
+std::string coastNamed(const std::string& also = kGeeseToo) {
+  return named("coast", 3, "1 word fits: coast.\n", also);
 }
 
 std::string slateNamed(int guesses) {
@@ -137,7 +146,7 @@ const ScreenCase kCases[] = {
     {"PoolAnswerCarriesTheGameOn",
      "geese\nfuzzy\nsxxxx\n.\n.\nquit\n",
      false,
-     {kThreeFit + next("coast"), named("coast", 3, "1 word fits: coast.\n"),
+     {kThreeFit + next("coast"), coastNamed(),
       named("geese", 4,
             "No word of the list fits, but 1 of the wider pool does: geese.\n"),
       won(4)},
@@ -217,11 +226,53 @@ const ScreenCase kCases[] = {
     {"OtherPoolWordNamed",
      "geese\nfuzzy\nsxxxx\n.\nquit\n",
      false,
-     {kThreeFit + next("coast"), named("coast", 3, "1 word fits: coast.\n"),
+     {kThreeFit + next("coast"), coastNamed(),
       named("goose", 4,
             "No word of the list fits, but 1 of the wider pool does: goose.\n")},
      "",
      {F::kAnswerLost, F::kWrongFits}},
+    // The pool words that fit too, beside a list word named.
+    {"PoolWordsTooLeftOut",
+     "geese\nfuzzy\nsxxxx\nquit\n",
+     false,
+     {kThreeFit + next("coast"), coastNamed("")},
+     "",
+     {F::kAnswerLost, F::kWrongScreen}},
+    {"PoolWordsTooWithoutTheAnswer",
+     "geese\nfuzzy\nsxxxx\nquit\n",
+     false,
+     {kThreeFit + next("coast"),
+      coastNamed("If not, 1 word of the wider pool fits: goose.\n")},
+     "",
+     {F::kAnswerLost, F::kWrongFits}},
+    {"PoolWordsTooWithAListWord",
+     "geese\nfuzzy\nsxxxx\nquit\n",
+     false,
+     {kThreeFit + next("coast"),
+      coastNamed("If not, 2 words of the wider pool fit: coast, geese.\n")},
+     "",
+     {F::kWrongFits}},
+    {"PoolWordsTooCountedOnly",
+     "geese\nfuzzy\nsxxxx\nquit\n",
+     false,
+     {kThreeFit + next("coast"), coastNamed("If not, 1 word of the wider pool fits.\n")},
+     "",
+     {F::kWrongFits}},
+    {"PoolWordsTooWhenNoneFits",
+     "slate\ncrane\nquit\n",
+     false,
+     {named("slate", 2, "1 word fits: slate.\n", kGeeseToo)},
+     "",
+     {F::kWrongScreen}},
+    {"PoolWordsTooBesideAPoolWordNamed",
+     "geese\nfuzzy\nsxxxx\n.\nquit\n",
+     false,
+     {kThreeFit + next("coast"), coastNamed(),
+      named("geese", 4,
+            "No word of the list fits, but 1 of the wider pool does: geese.\n",
+            kGeeseToo)},
+     "",
+     {F::kWrongScreen}},
     {"LostBeforeTheSixthGuess",
      "slate\nfuzzy\nquit\n",
      false,

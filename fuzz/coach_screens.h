@@ -33,6 +33,7 @@ inline constexpr const char* kNewGameText = "\nNew game.\n";
 inline constexpr const char* kFirstGuessText = "Best first guess: ";
 inline constexpr const char* kNextGuessText = "Best next guess: ";
 inline constexpr const char* kNamedText = "The answer is ";
+inline constexpr const char* kPoolTooText = "If not, ";
 
 inline std::string guessCount(std::size_t guesses) {
   return std::to_string(guesses) + (guesses == 1 ? " guess" : " guesses");
@@ -54,6 +55,14 @@ inline std::string fitsText(const std::vector<std::string>& words, bool fromPool
                      " of the wider pool " + (count == 1 ? "does" : "do")
                : std::to_string(count) + (count == 1 ? " word fits" : " words fit");
   return said + (count <= 10 ? ": " + wordsJoined(words) : "") + ".\n";
+}
+
+// The line after a list word named, when words of the pool fit too.
+inline std::string poolTooText(const std::vector<std::string>& words) {
+  const std::size_t count = words.size();
+  return kPoolTooText + std::to_string(count) +
+         (count == 1 ? " word of the wider pool fits" : " words of the wider pool fit") +
+         (count <= 10 ? ": " + wordsJoined(words) : "") + ".\n";
 }
 
 inline std::string lostText(const std::vector<std::string>& words, bool fromPool) {
@@ -96,39 +105,51 @@ inline bool saysWhatFits(const std::string& line) {
   const bool counted = !line.empty() && line[0] >= '0' && line[0] <= '9' &&
                        line.find(" fit") != std::string::npos;
   return counted || startsWith(line, "No word of the list fits") ||
-         (startsWith(line, "The word") && line.find(" that fit") != std::string::npos);
+         (startsWith(line, "The word") && line.find(" that fit") != std::string::npos) ||
+         (startsWith(line, kPoolTooText) && line.find(" fit") != std::string::npos);
 }
 
 // The words after ": " on the lines of `screen` that list words, and whether
-// one of those lines lists words of the pool; the word after "The answer is ".
+// one of those lines lists words of the pool; the word after "The answer is ";
+// whether pool words are said to fit too after it, and those it lists.
 struct ScreenWords {
   std::vector<std::string> listed;
   bool fromPool = false;
   std::string named;
+  bool poolToo = false;
+  std::vector<std::string> poolListed;
 };
 
-inline void addListed(const std::string& line, ScreenWords& words) {
+// The words `line` lists after ": " go to `listed`; false when it lists none.
+inline bool addListed(const std::string& line, std::vector<std::string>& listed) {
   const std::size_t colon = line.find(": ");
   if (colon == std::string::npos || line.empty() || line.back() != '.') {
-    return;
+    return false;
   }
-  words.fromPool |= line.find("of the wider pool") != std::string::npos;
   const std::string list = line.substr(colon + 2, line.size() - colon - 3) + ", ";
   for (std::size_t at = 0, comma; (comma = list.find(", ", at)) != std::string::npos;
        at = comma + 2) {
-    words.listed.push_back(list.substr(at, comma - at));
+    listed.push_back(list.substr(at, comma - at));
+  }
+  return true;
+}
+
+inline void readWordsLine(const std::string& line, ScreenWords& words) {
+  if (startsWith(line, kNamedText)) {
+    words.named = line.substr(std::string(kNamedText).size());
+  } else if (startsWith(line, kPoolTooText)) {
+    words.poolToo = true;
+    addListed(line, words.poolListed);
+  } else if (line.find(" fit") != std::string::npos && !startsWith(line, "Type") &&
+             addListed(line, words.listed)) {
+    words.fromPool |= line.find("of the wider pool") != std::string::npos;
   }
 }
 
 inline ScreenWords wordsOnScreen(const std::string& screen) {
   ScreenWords words;
   for (std::size_t from = 0; from < screen.size();) {
-    const std::string line = lineAt(screen, from);
-    if (startsWith(line, kNamedText)) {
-      words.named = line.substr(std::string(kNamedText).size());
-    } else if (line.find(" fit") != std::string::npos && !startsWith(line, "Type")) {
-      addListed(line, words);
-    }
+    readWordsLine(lineAt(screen, from), words);
   }
   return words;
 }

@@ -16,8 +16,6 @@ Searcher::Searcher(ColourTable table, const OptimalRules& rules, unsigned thread
 
 namespace {
 
-constexpr std::size_t kWordsShown = 10;
-
 std::vector<std::string> wordsAt(const std::vector<std::string>& words,
                                  const std::vector<int>& numbers) {
   std::vector<std::string> picked;
@@ -87,9 +85,13 @@ CoachSession::Fits CoachSession::fitsNow() const {
   fits.words = wordsAt(list_.set.answers, fits.answers);
   if (fits.words.empty()) {
     fits.fromPool = true;
-    fits.words = wordsAt(pool_, answersThatFit(pool_, turns_));
+    fits.words = poolFitting();
   }
   return fits;
+}
+
+std::vector<std::string> CoachSession::poolFitting() const {
+  return wordsAt(pool_, answersThatFit(pool_, turns_));
 }
 
 void CoachSession::play(const CoachLine& line, std::ostream& out) {
@@ -192,13 +194,24 @@ void CoachSession::report(const Fits& fits, std::ostream& out) {
   }
   showFits(fits, out);
   if (fits.words.size() == 1) {
-    out << "The answer is " << fits.words[0] << "\nType it in to win in "
-        << guessesText(turns_.size() + 1) << ".\n";
-    newGame(out);
-    announced_ = fits.words[0];
-    return;
+    return nameAnswer(fits, out);
   }
   suggest(fits, out);
+}
+
+// One word fits: it is named, and a new game starts. A list word named may
+// still not be the answer, which may lie outside the list: the pool words
+// that fit are said too, for the player to type the colours the game gives.
+void CoachSession::nameAnswer(const Fits& fits, std::ostream& out) {
+  out << "The answer is " << fits.words[0] << "\nType it in to win in "
+      << guessesText(turns_.size() + 1) << ".\n";
+  const std::vector<std::string> pool =
+      fits.fromPool ? std::vector<std::string>{} : poolFitting();
+  if (!pool.empty()) {
+    out << poolAlsoText(pool) << '\n';
+  }
+  newGame(out);
+  announced_ = fits.words[0];
 }
 
 void CoachSession::showFits(const Fits& fits, std::ostream& out) const {
@@ -209,10 +222,7 @@ void CoachSession::showFits(const Fits& fits, std::ostream& out) const {
   } else {
     out << count << (count == 1 ? " word fits" : " words fit");
   }
-  if (count <= kWordsShown) {
-    out << ": " << joinWords(fits.words);
-  }
-  out << ".\n";
+  out << wordsListed(fits.words) << ".\n";
 }
 
 void CoachSession::suggest(const Fits& fits, std::ostream& out) {

@@ -206,7 +206,70 @@ TEST(CoachSessionTest, UndoBringsBackAnEndedGameOnlyRightAfterTheEnd) {
 // and roost.
 const char* const kCoastNamed =
     "1 word fits: coast.\nThe answer is coast\nType it in to win in 2 guesses.\n"
-    "\nNew game.\n";
+    "If not, 2 words of the wider pool fit: boost, roost.\n\nNew game.\n";
+
+// Words bo?st, which fit hoist 31311 as coast does.
+std::vector<std::string> boasts(std::size_t count) {
+  std::vector<std::string> words;
+  for (char letter : std::string("abcdefgjklmn").substr(0, count)) {
+    words.push_back(std::string("bo") + letter + "st");
+  }
+  return words;
+}
+
+struct PoolAlsoCase {
+  const char* name;
+  std::vector<std::string> pool;
+  std::vector<std::string> lines;
+  std::string said;  // what follows "Type it in to win in N guesses."
+};
+
+class CoachPoolAlsoTest : public testing::TestWithParam<PoolAlsoCase> {};
+
+// A list word named may not be the answer: the pool words that fit are
+// said after it, in the pool's order, up to ten listed. Nothing is said
+// when none fits, nor when the word named is the pool's.
+TEST_P(CoachPoolAlsoTest, SaysThePoolWordsThatFitBesideTheAnswerNamed) {
+  const std::string screen = play(GetParam().lines, {}, GetParam().pool).back();
+  const std::size_t typeIt = screen.find("Type it in to win in ");
+  ASSERT_NE(typeIt, std::string::npos) << screen;
+  const std::size_t from = screen.find('\n', typeIt) + 1;
+  EXPECT_EQ(screen.substr(from, screen.find("\nNew game.\n") - from), GetParam().said)
+      << screen;
+}
+
+const PoolAlsoCase kPoolAlsoCases[] = {
+    {"NoPoolWord", {"ghost", "midst"}, {"hoist 31311"}, ""},
+    {"OnePoolWord",
+     {"ghost", "boost"},
+     {"hoist 31311"},
+     "If not, 1 word of the wider pool fits: boost.\n"},
+    {"TwoPoolWordsInThePoolsOrder",
+     {"roost", "ghost", "boost"},
+     {"hoist 31311"},
+     "If not, 2 words of the wider pool fit: roost, boost.\n"},
+    {"TenPoolWords",
+     boasts(10),
+     {"hoist 31311"},
+     "If not, 10 words of the wider pool fit: boast, bobst, bocst, bodst, boest, bofst, "
+     "bogst, bojst, bokst, bolst.\n"},
+    {"ElevenPoolWords",
+     boasts(11),
+     {"hoist 31311"},
+     "If not, 11 words of the wider pool fit.\n"},
+    {"TwelvePoolWords",
+     boasts(12),
+     {"hoist 31311"},
+     "If not, 12 words of the wider pool fit.\n"},
+    {"NamedFromThePool", kPool, {"hoist 31111", "mxxxx 33333", "jxxxx 33333"}, ""},
+    {"NamedAgainAfterUndo",
+     kPool,
+     {"hoist 31311", "coast 31311", "undo"},
+     "If not, 2 words of the wider pool fit: boost, roost.\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pools, CoachPoolAlsoTest, testing::ValuesIn(kPoolAlsoCases),
+                         CaseName());
 
 // The named answer typed back: all green wins the game that ended; other
 // colours that some word fits carry that game on, and the pool words that fit

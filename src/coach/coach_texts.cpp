@@ -68,6 +68,18 @@ std::string joinWords(const std::vector<std::string>& words) {
   return joined;
 }
 
+std::string wordsListed(const std::vector<std::string>& words) {
+  constexpr std::size_t kWordsShown = 10;
+  return words.size() <= kWordsShown ? ": " + joinWords(words) : "";
+}
+
+std::string poolAlsoText(const std::vector<std::string>& words) {
+  const std::size_t count = words.size();
+  return "If not, " + std::to_string(count) +
+         (count == 1 ? " word of the wider pool fits" : " words of the wider pool fit") +
+         wordsListed(words) + ".";
+}
+
 const char* coachHelp() {
   return "After each guess, type it and the colours the game gave its letters:\n"
          "  slate 33213  or  slate 3 3 2 1 3\n"

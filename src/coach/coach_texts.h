@@ -1,5 +1,5 @@
 // The coach's sentences that carry figures: the best next guess and what it
-// leads to, the rule a hard-mode guess breaks, a list of words.
+// leads to, the rule a hard-mode guess breaks, lists of words.
 #ifndef FIVELETTER_COACH_COACH_TEXTS_H_
 #define FIVELETTER_COACH_COACH_TEXTS_H_
 
@@ -27,6 +27,14 @@ std::string hardBreakText(const HardBreak& broken);
 
 // The words joined by commas.
 std::string joinWords(const std::vector<std::string>& words);
+
+// How a line that counts the words that fit lists them: ": " and the words
+// when ten or fewer do, else nothing.
+std::string wordsListed(const std::vector<std::string>& words);
+
+// The line after an answer named from the list when `words`, words of the
+// pool, fit too: how many, and which when ten or fewer.
+std::string poolAlsoText(const std::vector<std::string>& words);
 
 // The colour codes and the commands.
 const char* coachHelp();

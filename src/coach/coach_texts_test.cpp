@@ -92,6 +92,22 @@ TEST(CoachTextsTest, WordsJoinWithCommas) {
   EXPECT_EQ(joinWords({"geese", "eerie", "melee"}), "geese, eerie, melee");
 }
 
+// Pool words that fit beside a named answer: counted, and listed in their
+// order when ten or fewer, like the words that fit.
+TEST(CoachTextsTest, PoolWordsThatFitTooAreCountedAndListed) {
+  EXPECT_EQ(poolAlsoText({"knelt"}), "If not, 1 word of the wider pool fits: knelt.");
+  EXPECT_EQ(poolAlsoText({"knelt", "dwelt"}),
+            "If not, 2 words of the wider pool fit: knelt, dwelt.");
+  std::vector<std::string> words(10, "boost");
+  EXPECT_EQ(poolAlsoText(words),
+            "If not, 10 words of the wider pool fit: boost, boost, boost, boost, boost, "
+            "boost, boost, boost, boost, boost.");
+  words.resize(11, "roost");
+  EXPECT_EQ(poolAlsoText(words), "If not, 11 words of the wider pool fit.");
+  EXPECT_EQ(wordsListed(words), "");
+  EXPECT_EQ(wordsListed({"geese", "eerie"}), ": geese, eerie");
+}
+
 }  // namespace
 
 }  // namespace fiveletter

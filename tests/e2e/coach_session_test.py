@@ -3,7 +3,7 @@
 
 Each case runs the binary in a scratch folder of its own holding the word
 list (the shipped one unless the case brings its own) and the case's pool
-file, if any, pipes the typed input into it, and compares standard output,
+file, if any (the shipped one for SHIPPED_POOL), pipes the typed input into it, and compares standard output,
 standard error and the exit status byte for byte (under an emulator, the
 expected errors need only be among those written).
 
@@ -66,6 +66,16 @@ FIXTURE_START = GREETING + first("crane", 15, "2.07") + PROMPT
 # A pool file of no words: found, so nothing is said of it, and no pool word
 # is an answer.
 NO_POOL_WORDS = ""
+# The shipped pool, fivewords-pool.txt beside the shipped list.
+SHIPPED_POOL = object()
+
+
+def pool_also(count, words=None):
+    """The line after a list word named when `count` pool words fit too."""
+    said = "1 word of the wider pool fits" if count == 1 else (
+        "%d words of the wider pool fit" % count)
+    return "If not, %s%s.\n" % (said, ": " + ", ".join(words) if words else "")
+
 
 # name, arguments, word list (None: the shipped one), pool file, typed input,
 # expected output, expected errors, expected exit status
@@ -201,13 +211,27 @@ CASES = [
      START + fit(10, ["exult", "letup", "extol", "towel", "owlet", "filet", "hotel",
                       "motel", "inlet", "liter"])
      + best("motif", 10, "2.00", apart=True) + PROMPT + "1 word fits: exult.\n" + answer("exult", 3)
-     + NEW_GAME + "No word of the list fits, but 2 of the wider pool do: dwelt, knelt.\n"
+     + pool_also(2, ["dwelt", "knelt"]) + NEW_GAME + "No word of the list fits, but 2 of the wider pool do: dwelt, knelt.\n"
      + best("dwelt", 2, "1.50") + PROMPT + "You won in 4 guesses!\n" + NEW_GAME + "\n",
      "", 0),
     ("the answer named, typed in colours no word fits, begins a new game", [], None,
      "dwelt\nknelt\n", "slate 33333\ngourd 31121\nround 33333\n",
      START + NO_SLATE + PROMPT + "1 word fits: round.\n" + answer("round", 3) + NEW_GAME
      + fit(490) + best("slate", 490, "2.86") + PROMPT + "\n", "", 0),
+    ("the answer named from the list, with the shipped pool's words that fit too",
+     [], None, SHIPPED_POOL, "slate 32322\nmotif 33233\n",
+     START + fit(10, ["exult", "letup", "extol", "towel", "owlet", "filet", "hotel",
+                      "motel", "inlet", "liter"])
+     + best("motif", 10, "2.00", apart=True) + PROMPT + "1 word fits: exult.\n" + answer("exult", 3)
+     + pool_also(6, ["culet", "dwelt", "ethyl", "knelt", "telex", "telly"]) + NEW_GAME + "\n",
+     "", 0),
+    ("one pool word that fits too is named", [], None, SHIPPED_POOL, "slate 12222\n",
+     START + "1 word fits: steal.\nThe answer is steal\nType it in to win in 2 guesses.\n"
+     + pool_also(1, ["stela"]) + NEW_GAME + "\n", "", 0),
+    ("more than ten pool words that fit too are counted", [], None, SHIPPED_POOL,
+     "slate 22132\n",
+     START + "1 word fits: leash.\nThe answer is leash\nType it in to win in 2 guesses.\n"
+     + pool_also(11) + NEW_GAME + "\n", "", 0),
     ("--within needs a limit of 1 to 6", ["--within", "7"], None, NO_POOL_WORDS, "", "",
      "fiveletter-coach: --within: N is a number from 1 to 6\n" + TRY_HELP, 2),
 ]
@@ -235,6 +259,8 @@ def main():
     args = parser.parse_args()
     with open(args.shipped, "rb") as f:
         shipped = f.read().decode("latin-1")
+    with open(os.path.join(os.path.dirname(args.shipped), "fivewords-pool.txt"), "rb") as f:
+        shipped_pool = f.read().decode("latin-1")
     # Where the binary looks for the files it does not find here.
     installed = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(args.binary)),
                                               "..", "share", "fiveletter"))
@@ -244,7 +270,8 @@ def main():
         if args.crlf:
             output = output.replace("\n", "\r\n")
             errors = errors.replace("\n", "\r\n")
-        got, err, code = run(command, shipped if words is None else words, pool, typed)
+        got, err, code = run(command, shipped if words is None else words,
+                             shipped_pool if pool is SHIPPED_POOL else pool, typed)
         # An emulator may write lines of its own to standard error, and
         # names the installed folder in its own way.
         if args.run_with:
