@@ -58,7 +58,7 @@ class Coach:
 def suggestion(text):
     for lead in ("Best next guess: ", "Best first guess: "):
         if lead in text:
-            return text.split(lead)[-1].split("\n")[0]
+            return text.split(lead)[-1].split("\n")[0].split(",")[0]
     return None
 
 

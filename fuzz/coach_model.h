@@ -26,14 +26,16 @@ struct Expected {
   bool quits = false;
   bool won = false, lost = false;  // the game ended so
   std::string text;  // the whole answer, or its start when a suggestion follows
-  std::size_t fitsFrom = 0, fitsTo = 0;  // where it says which words fit
-  std::size_t positionFrom = 0;          // where the screen of a position begins
-  std::string position;                  // that position, the game as a key
-  Game shown;                            // the game whose words that fit it tells
-  bool suggests = false;                 // "Best next guess: X" and its cost follow
-  int games = 0;                         // what the suggestion's cost counts
-  std::vector<std::string> guesses;      // what it may be
-  Game rule;                             // in hard mode, the guesses it must keep
+  // Where it says which words fit, or fit too: spans of `text`.
+  std::vector<std::pair<std::size_t, std::size_t>> fitsSaid;
+  std::size_t positionFrom = 0;      // where the screen of a position begins
+  std::string position;              // that position, the game as a key
+  Game shown;                        // the game whose words that fit it tells
+  bool suggests = false;             // "Best next guess: X" and its cost follow
+  int games = 0;                     // what the suggestion's cost counts
+  std::vector<std::string> guesses;  // what it may be
+  std::vector<std::string> fitting;  // the words that fit, which it may be
+  Game rule;                         // in hard mode, the guesses it must keep
 };
 
 // A game as a key, the same for the same guesses and colours.
@@ -208,21 +210,34 @@ class CoachModel {
     expected.position = positionKey(game_);
     sayFits(fitsText(fits.words, fits.fromPool), expected);
     if (fits.words.size() == 1) {
-      expected.text += namedText(fits.words[0], game_.size()) + kNewGameText + first_;
-      named_ = fits.words[0];
-      ended_ = std::move(game_);
-      game_.clear();
-      return;
+      return name(fits, expected);
     }
     suggestion(fits, expected);
   }
 
+  // The one word that fits named, with the pool words that fit too when it
+  // is a list word, and the new game.
+  void name(const Fits& fits, Expected& expected) {
+    expected.text += namedText(fits.words[0], game_.size());
+    const std::vector<std::string> pool =
+        fits.fromPool ? std::vector<std::string>{} : wordsFitting(pool_, game_);
+    if (!pool.empty()) {
+      sayFits(poolTooText(pool), expected);
+    }
+    expected.text += kNewGameText + first_;
+    named_ = fits.words[0];
+    ended_ = std::move(game_);
+    game_.clear();
+  }
+
   // What the best next guess may be: any guess of the search's set, the
-  // list's words and, when the pool's words fit, those.
+  // list's words and, when the pool's words fit, those; it says it can't be
+  // the answer when it is none of the words that fit.
   void suggestion(const Fits& fits, Expected& expected) const {
     expected.suggests = true;
     expected.games = static_cast<int>(fits.words.size());
     expected.guesses = list_;
+    expected.fitting = fits.words;
     if (fits.fromPool) {
       expected.guesses.insert(expected.guesses.end(), fits.words.begin(),
                               fits.words.end());
@@ -240,9 +255,9 @@ class CoachModel {
   }
 
   static void sayFits(const std::string& said, Expected& expected) {
-    expected.fitsFrom = expected.text.size();
+    const std::size_t from = expected.text.size();
     expected.text += said;
-    expected.fitsTo = expected.text.size();
+    expected.fitsSaid.emplace_back(from, expected.text.size());
   }
 
   std::vector<std::string> list_;

@@ -3,14 +3,15 @@
 // against what the model of the session (coach_model.h) says it must be:
 // every refusal, help and end exactly; the words said to fit, and their
 // count, as the colours typed leave them; a suggestion one of the guesses
-// the search may give, keeping hard mode, with a cost text that counts the
-// games left; the screen of a position shown again, after undo or the same
-// guesses, the same as the first time. When the colours typed are the
-// game's for the hidden answer, a list word is among the words said to fit,
-// and no other word is named; after the script, the coach's own suggestions
-// are played until the hidden word is won or six guesses are lost. What was
-// typed and answered is kept, so that the session can be replayed without
-// its refused lines.
+// the search may give, keeping hard mode, said not to be the answer when it
+// is none of the words that fit, with a cost text that counts the games
+// left and the guesses still to come; the screen of a position shown again,
+// after undo or the same guesses, the same as the first time. When the
+// colours typed are the game's for the hidden answer, a list word is among
+// the words said to fit, and no other word is named; after the script, the
+// coach's own suggestions are played until the hidden word is won or six
+// guesses are lost. What was typed and answered is kept, so that the
+// session can be replayed without its refused lines.
 #ifndef FIVELETTER_FUZZ_COACH_ORACLE_H_
 #define FIVELETTER_FUZZ_COACH_ORACLE_H_
 
@@ -122,9 +123,11 @@ class CoachOracle : public std::streambuf {
     start_ = shown;
     const std::string first =
         shown.substr(0, shown.size() - std::string(kCoachPrompt).size());
+    Expected start;  // every list word fits
+    start.games = countOf(model_.list());
+    start.guesses = start.fitting = model_.list();
     if (!endsWith(shown, kCoachPrompt) ||
-        !suggestionRight(first, kFirstGuessText, model_.list(), {},
-                         countOf(model_.list()), 0, false)) {
+        !suggestionRight(first, kFirstGuessText, start, false)) {
       report_(CoachFault::kBadSuggestion);
     }
     model_.setFirst(first);
@@ -136,19 +139,24 @@ class CoachOracle : public std::streambuf {
     return static_cast<int>(words.size());
   }
 
-  // Whether `text` is "<head>X\n" and a cost line: X one of `guesses`,
-  // keeping hard mode after `rule`, the cost counting `games` games.
+  // Whether `text` is "<head>X\n" and a cost line as `expected` allows: X one
+  // of its guesses, keeping hard mode after its rule, said not to be the
+  // answer exactly when it is none of the words that fit, and the cost
+  // counting its games after the guesses of its game shown; `left` mid-game.
   bool suggestionRight(const std::string& text, const std::string& head,
-                       const std::vector<std::string>& guesses, const Game& rule,
-                       int games, int made, bool left) const {
+                       const Expected& expected, bool left) const {
     std::size_t from = head.size();
-    const std::string guess = startsWith(text, head) ? lineAt(text, from) : "";
+    const std::string said = startsWith(text, head) ? lineAt(text, from) : "";
+    const std::string guess = said.substr(0, said.find(','));
     const std::string cost = from < text.size() ? lineAt(text, from) : "";
-    const bool kept =
-        !model_.hard() || (isFiveLetters(guess) && hardBreakOf(rule, guess).empty());
+    const bool kept = !model_.hard() ||
+                      (isFiveLetters(guess) && hardBreakOf(expected.rule, guess).empty());
+    const std::vector<std::string>& guesses = expected.guesses;
     return from == text.size() && !text.empty() && text.back() == '\n' && kept &&
            std::find(guesses.begin(), guesses.end(), guess) != guesses.end() &&
-           costLineRight(cost, games, made, left);
+           said == guess + notAnAnswerText(guess, expected.fitting) &&
+           costLineRight(cost, expected.games, static_cast<int>(expected.shown.size()),
+                         left);
   }
 
   // The coach's answer to the line typed last, up to its next prompt.
@@ -177,9 +185,7 @@ class CoachOracle : public std::streambuf {
       return false;
     }
     if (expected_.suggests &&
-        !suggestionRight(answer.substr(text.size()), kNextGuessText, expected_.guesses,
-                         expected_.rule, expected_.games,
-                         static_cast<int>(expected_.shown.size()), true)) {
+        !suggestionRight(answer.substr(text.size()), kNextGuessText, expected_, true)) {
       report_(CoachFault::kBadSuggestion);
       return false;
     }
@@ -194,14 +200,18 @@ class CoachOracle : public std::streambuf {
         std::mismatch(text.begin(), text.end(), answer.begin(), answer.end()).first -
         text.begin());
     std::size_t from = at == 0 ? 0 : answer.rfind('\n', at - 1) + 1;
-    const bool inFits = at >= expected_.fitsFrom && at < expected_.fitsTo &&
-                        saysWhatFits(lineAt(answer, from));
+    const bool said = std::any_of(expected_.fitsSaid.begin(), expected_.fitsSaid.end(),
+                                  [at](const std::pair<std::size_t, std::size_t>& span) {
+                                    return at >= span.first && at < span.second;
+                                  });
+    const bool inFits = said && saysWhatFits(lineAt(answer, from));
     report_(inFits ? CoachFault::kWrongFits : CoachFault::kWrongScreen);
   }
 
   // With every colour typed the game's for the hidden answer: a list word is
   // among the list words said to fit, a pool word among the pool's when
-  // they are said; no other word of its own part is named.
+  // they are said, or said to fit too beside a list word named; no other
+  // word of its own part is named.
   void checkHidden(const std::string& answer) const {
     const std::string& hidden = script_.hidden;
     if (hidden.empty() || expected_.neutral || !fitsGame(hidden, expected_.shown)) {
@@ -215,7 +225,15 @@ class CoachOracle : public std::streambuf {
         std::find(words.listed.begin(), words.listed.end(), hidden) != words.listed.end();
     const bool missing =
         !words.listed.empty() && ((inList && words.fromPool) || (ownPart && !listed));
-    if (missing || (!words.named.empty() && words.named != hidden && ownPart)) {
+    // A pool word behind a list word named: said to fit too, and listed
+    // when the pool words that fit are.
+    const bool behind = !inList && !words.named.empty() && !words.fromPool;
+    const std::vector<std::string>& also = words.poolListed;
+    const bool lostBehind =
+        behind && (!words.poolToo || (!also.empty() && std::find(also.begin(), also.end(),
+                                                                 hidden) == also.end()));
+    if (missing || lostBehind ||
+        (!words.named.empty() && words.named != hidden && ownPart)) {
       report_(CoachFault::kAnswerLost);
     }
   }
@@ -232,7 +250,8 @@ class CoachOracle : public std::streambuf {
     }
   }
 
-  // The guess the coach suggests last: its next, or else its first.
+  // The guess the coach suggests last, its next or else its first, without
+  // what it says of a guess that can't be the answer.
   void noteSuggestion(const std::string& answer) {
     for (const char* head : {kNextGuessText, kFirstGuessText}) {
       const std::size_t at = answer.rfind(std::string("\n") + head);
@@ -241,7 +260,8 @@ class CoachOracle : public std::streambuf {
                                    : at + 1;
       if (from != std::string::npos) {
         std::size_t end = from + std::string(head).size();
-        suggested_ = lineAt(answer, end);
+        const std::string said = lineAt(answer, end);
+        suggested_ = said.substr(0, said.find(','));
         return;
       }
     }

@@ -36,14 +36,30 @@ const std::string kNewGame = "\nNew game.\n" + kFirst;
 const std::string kThreeFit = "3 words fit: crane, slate, coast.\n";
 
 std::string next(const std::string& guess, int games = 3,
-                 const std::string& mean = "2.67") {
+                 const std::string& mean = "1.67") {
   return "Best next guess: " + guess + "\nIt wins all " + std::to_string(games) +
-         " games left, " + mean + " guesses on average.\n";
+         " games left, " + mean + " more guesses on average.\n";
 }
 
-std::string named(const std::string& word, int guesses, const std::string& fits) {
+// A guess that is none of the words that fit, as the coach names it.
+std::string nextApart(const std::string& guess = "fuzzy", int words = 3) {
+  return "Best next guess: " + guess + ", which can't be the answer but tells the " +
+         std::to_string(words) +
+         " words apart best.\nIt wins all 3 games left, 1.67 more guesses on average.\n";
+}
+
+// The answer named after `fits`, then `also`: the pool words that fit too.
+std::string named(const std::string& word, int guesses, const std::string& fits,
+                  const std::string& also = "") {
   return fits + "The answer is " + word + "\nType it in to win in " +
-         std::to_string(guesses) + " guesses.\n" + kNewGame;
+         std::to_string(guesses) + " guesses.\n" + also + kNewGame;
+}
+
+// After fuzzy and sxxxx with geese hidden, coast is the one list word that
+// fits, and geese fits too.
+const std::string kGeeseToo = "If not, 1 word of the wider pool fits: geese.\n";
+std::string coastNamed(const std::string& also = kGeeseToo) {
+  return named("coast", 3, "1 word fits: coast.\n", also);
 }
 
 std::string slateNamed(int guesses) {
@@ -59,12 +75,13 @@ std::string won(int guesses) {
 // it read back as the coach reads it. Faults are recorded.
 class Bench {
  public:
-  explicit Bench(const std::string& typed, bool hard = false)
+  explicit Bench(const std::string& typed, bool hard = false,
+                 const std::string& first = kFirst)
       : model_(kList, kPool, hard),
         oracle_(model_, readCoachScript(typed, hiddenCandidates(kList, kPool)), screen_,
                 [this](CoachFault fault) { faults_.push_back(fault); }),
         typed_(&oracle_) {
-    first_ = answer(kFirst);
+    first_ = answer(first);
   }
 
   // Writes `text` and the prompt; returns the line typed, or "<end>".
@@ -129,7 +146,7 @@ const ScreenCase kCases[] = {
     {"PoolAnswerCarriesTheGameOn",
      "geese\nfuzzy\nsxxxx\n.\n.\nquit\n",
      false,
-     {kThreeFit + next("coast"), named("coast", 3, "1 word fits: coast.\n"),
+     {kThreeFit + next("coast"), coastNamed(),
       named("geese", 4,
             "No word of the list fits, but 1 of the wider pool does: geese.\n"),
       won(4)},
@@ -145,8 +162,7 @@ const ScreenCase kCases[] = {
      "slate\nfuzzy\nFUZZY  \nundo\nquit\n",
      false,
      {kThreeFit + next("coast"),
-      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit +
-          next("coast", 3, "3.67"),
+      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit + next("coast"),
       "Took back fuzzy.\n" + kThreeFit + next("coast")},
      "",
      {}},
@@ -167,6 +183,13 @@ const ScreenCase kCases[] = {
      false,
      {kThreeFit + next("coast"), slateNamed(3), won(3)},
      "\n",
+     {}},
+    {"SuggestionThatCantBeTheAnswer",
+     "slate\nfuzzy\n.\nquit\n",
+     false,
+     {kThreeFit + nextApart(),
+      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit + nextApart()},
+     "",
      {}},
     {"HardModeRefusal",
      "slate\nxxaxx\nfuzzy\nquit\n",
@@ -203,11 +226,53 @@ const ScreenCase kCases[] = {
     {"OtherPoolWordNamed",
      "geese\nfuzzy\nsxxxx\n.\nquit\n",
      false,
-     {kThreeFit + next("coast"), named("coast", 3, "1 word fits: coast.\n"),
+     {kThreeFit + next("coast"), coastNamed(),
       named("goose", 4,
             "No word of the list fits, but 1 of the wider pool does: goose.\n")},
      "",
      {F::kAnswerLost, F::kWrongFits}},
+    // The pool words that fit too, beside a list word named.
+    {"PoolWordsTooLeftOut",
+     "geese\nfuzzy\nsxxxx\nquit\n",
+     false,
+     {kThreeFit + next("coast"), coastNamed("")},
+     "",
+     {F::kAnswerLost, F::kWrongScreen}},
+    {"PoolWordsTooWithoutTheAnswer",
+     "geese\nfuzzy\nsxxxx\nquit\n",
+     false,
+     {kThreeFit + next("coast"),
+      coastNamed("If not, 1 word of the wider pool fits: goose.\n")},
+     "",
+     {F::kAnswerLost, F::kWrongFits}},
+    {"PoolWordsTooWithAListWord",
+     "geese\nfuzzy\nsxxxx\nquit\n",
+     false,
+     {kThreeFit + next("coast"),
+      coastNamed("If not, 2 words of the wider pool fit: coast, geese.\n")},
+     "",
+     {F::kWrongFits}},
+    {"PoolWordsTooCountedOnly",
+     "geese\nfuzzy\nsxxxx\nquit\n",
+     false,
+     {kThreeFit + next("coast"), coastNamed("If not, 1 word of the wider pool fits.\n")},
+     "",
+     {F::kWrongFits}},
+    {"PoolWordsTooWhenNoneFits",
+     "slate\ncrane\nquit\n",
+     false,
+     {named("slate", 2, "1 word fits: slate.\n", kGeeseToo)},
+     "",
+     {F::kWrongScreen}},
+    {"PoolWordsTooBesideAPoolWordNamed",
+     "geese\nfuzzy\nsxxxx\n.\nquit\n",
+     false,
+     {kThreeFit + next("coast"), coastNamed(),
+      named("geese", 4,
+            "No word of the list fits, but 1 of the wider pool does: geese.\n",
+            kGeeseToo)},
+     "",
+     {F::kWrongScreen}},
     {"LostBeforeTheSixthGuess",
      "slate\nfuzzy\nquit\n",
      false,
@@ -239,13 +304,13 @@ const ScreenCase kCases[] = {
     {"AgainNotSaid",
      "slate\nfuzzy\nfuzzy\nquit\n",
      false,
-     {kThreeFit + next("coast"), kThreeFit + next("coast", 3, "3.67")},
+     {kThreeFit + next("coast"), kThreeFit + next("coast")},
      "",
      {F::kWrongScreen}},
     {"HardModeBreakPlayed",
      "slate\nxxaxx\nfuzzy\nquit\n",
      true,
-     {kThreeFit + next("slate"), kThreeFit + next("slate", 3, "3.67")},
+     {kThreeFit + next("slate"), kThreeFit + next("slate")},
      "",
      {F::kWrongScreen}},
     {"UndoTakesBackAnother",
@@ -264,7 +329,7 @@ const ScreenCase kCases[] = {
     {"SuggestionNoGuess",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit + next("zzzzz")},
+     {kThreeFit + nextApart("zzzzz")},
      "",
      {F::kBadSuggestion}},
     {"SuggestionMiscounted",
@@ -277,20 +342,56 @@ const ScreenCase kCases[] = {
      "slate\nfuzzy\nquit\n",
      false,
      {kThreeFit +
-      "Best next guess: coast\nIt wins 3 of the 3 games left, 2.67 guesses on "
+      "Best next guess: coast\nIt wins 3 of the 3 games left, 1.67 more guesses on "
       "average.\n"},
      "",
      {F::kBadSuggestion}},
-    {"SuggestionMeanBelowTheGuessesMade",
+    // Counted from the next guess, a mean is at least 1 and at most the
+    // guesses left; one that counts the guesses made, or leaves out "more".
+    {"SuggestionMeanBelowOne",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit + next("coast", 3, "1.67")},
+     {kThreeFit + next("coast", 3, "0.67")},
+     "",
+     {F::kBadSuggestion}},
+    {"SuggestionMeanAboveTheGuessesLeft",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + next("coast", 3, "5.34")},
+     "",
+     {F::kBadSuggestion}},
+    {"SuggestionMeanWithoutMore",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + "Best next guess: coast\nIt wins all 3 games left, 1.67 guesses on "
+                  "average.\n"},
+     "",
+     {F::kBadSuggestion}},
+    // Said not to be the answer exactly when it is none of the words that fit.
+    {"SuggestionThatFitsSaidNotTo",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit +
+      "Best next guess: coast, which can't be the answer but tells the 3 words apart "
+      "best.\nIt wins all 3 games left, 1.67 more guesses on average.\n"},
+     "",
+     {F::kBadSuggestion}},
+    {"SuggestionThatCantBeNotSaid",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + next("fuzzy")},
+     "",
+     {F::kBadSuggestion}},
+    {"SuggestionThatCantBeMiscounted",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + nextApart("fuzzy", 4)},
      "",
      {F::kBadSuggestion}},
     {"SuggestionBreaksHardMode",
      "slate\nxxaxx\nquit\n",
      true,
-     {kThreeFit + next("fuzzy")},
+     {kThreeFit + nextApart()},
      "",
      {F::kBadSuggestion}},
     // A position shown again with another screen.
@@ -298,8 +399,7 @@ const ScreenCase kCases[] = {
      "slate\nfuzzy\nfuzzy\nundo\nquit\n",
      false,
      {kThreeFit + next("coast"),
-      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit +
-          next("coast", 3, "3.67"),
+      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit + next("coast"),
       "Took back fuzzy.\n" + kThreeFit + next("crane")},
      "",
      {F::kScreenChanged}},
@@ -315,6 +415,15 @@ const ScreenCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, CoachOracleTest, testing::ValuesIn(kCases), CaseName());
+
+// The first guess's mean counts every guess: one that says "more guesses"
+// is counted as mid-game.
+TEST(CoachOracle, ReportsAFirstGuessCountedAsMidGame) {
+  Bench bench("slate\nquit\n", false,
+              "Best first guess: crane\nIt wins all 4 games, 2.00 more guesses on "
+              "average.\n");
+  EXPECT_EQ(bench.end(""), Faults{F::kBadSuggestion});
+}
 
 // A coach that answers its own suggestion with a refusal never ends the
 // game: after the refusals, the oracle gives up and says so.

@@ -33,6 +33,7 @@ inline constexpr const char* kNewGameText = "\nNew game.\n";
 inline constexpr const char* kFirstGuessText = "Best first guess: ";
 inline constexpr const char* kNextGuessText = "Best next guess: ";
 inline constexpr const char* kNamedText = "The answer is ";
+inline constexpr const char* kPoolTooText = "If not, ";
 
 inline std::string guessCount(std::size_t guesses) {
   return std::to_string(guesses) + (guesses == 1 ? " guess" : " guesses");
@@ -56,6 +57,14 @@ inline std::string fitsText(const std::vector<std::string>& words, bool fromPool
   return said + (count <= 10 ? ": " + wordsJoined(words) : "") + ".\n";
 }
 
+// The line after a list word named, when words of the pool fit too.
+inline std::string poolTooText(const std::vector<std::string>& words) {
+  const std::size_t count = words.size();
+  return kPoolTooText + std::to_string(count) +
+         (count == 1 ? " word of the wider pool fits" : " words of the wider pool fit") +
+         (count <= 10 ? ": " + wordsJoined(words) : "") + ".\n";
+}
+
 inline std::string lostText(const std::vector<std::string>& words, bool fromPool) {
   const bool one = words.size() == 1;
   return std::string("That was your last guess: the game is lost.\n") +
@@ -66,6 +75,17 @@ inline std::string lostText(const std::vector<std::string>& words, bool fromPool
 inline std::string namedText(const std::string& word, std::size_t guessesMade) {
   return kNamedText + word + "\nType it in to win in " + guessCount(guessesMade + 1) +
          ".\n";
+}
+
+// What follows the best next guess `guess`: nothing when it is one of the
+// words that fit, else that it can't be the answer but tells them apart.
+inline std::string notAnAnswerText(const std::string& guess,
+                                   const std::vector<std::string>& fitting) {
+  if (std::find(fitting.begin(), fitting.end(), guess) != fitting.end()) {
+    return "";
+  }
+  return ", which can't be the answer but tells the " + std::to_string(fitting.size()) +
+         " words apart best.";
 }
 
 inline std::string wonText(std::size_t guesses) {
@@ -85,51 +105,63 @@ inline bool saysWhatFits(const std::string& line) {
   const bool counted = !line.empty() && line[0] >= '0' && line[0] <= '9' &&
                        line.find(" fit") != std::string::npos;
   return counted || startsWith(line, "No word of the list fits") ||
-         (startsWith(line, "The word") && line.find(" that fit") != std::string::npos);
+         (startsWith(line, "The word") && line.find(" that fit") != std::string::npos) ||
+         (startsWith(line, kPoolTooText) && line.find(" fit") != std::string::npos);
 }
 
 // The words after ": " on the lines of `screen` that list words, and whether
-// one of those lines lists words of the pool; the word after "The answer is ".
+// one of those lines lists words of the pool; the word after "The answer is ";
+// whether pool words are said to fit too after it, and those it lists.
 struct ScreenWords {
   std::vector<std::string> listed;
   bool fromPool = false;
   std::string named;
+  bool poolToo = false;
+  std::vector<std::string> poolListed;
 };
 
-inline void addListed(const std::string& line, ScreenWords& words) {
+// The words `line` lists after ": " go to `listed`; false when it lists none.
+inline bool addListed(const std::string& line, std::vector<std::string>& listed) {
   const std::size_t colon = line.find(": ");
   if (colon == std::string::npos || line.empty() || line.back() != '.') {
-    return;
+    return false;
   }
-  words.fromPool |= line.find("of the wider pool") != std::string::npos;
   const std::string list = line.substr(colon + 2, line.size() - colon - 3) + ", ";
   for (std::size_t at = 0, comma; (comma = list.find(", ", at)) != std::string::npos;
        at = comma + 2) {
-    words.listed.push_back(list.substr(at, comma - at));
+    listed.push_back(list.substr(at, comma - at));
+  }
+  return true;
+}
+
+inline void readWordsLine(const std::string& line, ScreenWords& words) {
+  if (startsWith(line, kNamedText)) {
+    words.named = line.substr(std::string(kNamedText).size());
+  } else if (startsWith(line, kPoolTooText)) {
+    words.poolToo = true;
+    addListed(line, words.poolListed);
+  } else if (line.find(" fit") != std::string::npos && !startsWith(line, "Type") &&
+             addListed(line, words.listed)) {
+    words.fromPool |= line.find("of the wider pool") != std::string::npos;
   }
 }
 
 inline ScreenWords wordsOnScreen(const std::string& screen) {
   ScreenWords words;
   for (std::size_t from = 0; from < screen.size();) {
-    const std::string line = lineAt(screen, from);
-    if (startsWith(line, kNamedText)) {
-      words.named = line.substr(std::string(kNamedText).size());
-    } else if (line.find(" fit") != std::string::npos && !startsWith(line, "Type")) {
-      addListed(line, words);
-    }
+    readWordsLine(lineAt(screen, from), words);
   }
   return words;
 }
 
-// Whether `mean`, "d.dd", is a mean of guesses from `least` to 6.
-inline bool meanWithin(const std::string& mean, int least) {
+// Whether `mean`, "d.dd", is a mean of guesses from 1 to `most`.
+inline bool meanWithin(const std::string& mean, int most) {
   if (mean.size() != 4 || mean[1] != '.' ||
       mean.find_first_not_of("0123456789.") != std::string::npos) {
     return false;
   }
   const int value = (mean[0] - '0') * 100 + (mean[2] - '0') * 10 + (mean[3] - '0');
-  return value >= least * 100 && value <= 600;
+  return value >= 100 && value <= most * 100;
 }
 
 // Whether `wins` says how many of `games` games, `of`, a strategy wins: all,
@@ -149,12 +181,14 @@ inline bool winsRight(const std::string& wins, const std::string& of, int games)
 
 // Whether `line` says what a strategy costs over `games` games after
 // `guessesMade` guesses: none won, or how many, and the mean guesses of a
-// game won, counted from the first guess. `left` says "games left".
+// game won, counted from the next guess, so at most the guesses left of six.
+// `left`, mid-game, says "games left" and "more guesses".
 inline bool costLineRight(const std::string& line, int games, int guessesMade,
                           bool left) {
   const std::string of =
       std::to_string(games) + (games == 1 ? " game" : " games") + (left ? " left" : "");
-  const std::string start = "It wins ", tail = " guesses on average.";
+  const std::string start = "It wins ",
+                    tail = left ? " more guesses on average." : " guesses on average.";
   const std::size_t comma = line.rfind(", ");
   if (line == "It can't win any of the " + of + ".") {
     return true;
@@ -162,7 +196,7 @@ inline bool costLineRight(const std::string& line, int games, int guessesMade,
   return startsWith(line, start) && comma != std::string::npos &&
          line.size() == comma + 6 + tail.size() && endsWith(line, tail) &&
          winsRight(line.substr(start.size(), comma - start.size()), of, games) &&
-         meanWithin(line.substr(comma + 2, 4), guessesMade + 1);
+         meanWithin(line.substr(comma + 2, 4), 6 - guessesMade);
 }
 
 }  // namespace fiveletter

@@ -1,7 +1,8 @@
 // The coach played through every answer of the shipped list in one session,
 // a player typing its suggestions and the game's colours for them: every
-// game is won, in the fewest guesses the exact search finds, and in hard mode
-// every guess keeps the rule.
+// game is won, in the fewest guesses the exact search finds, in hard mode
+// every guess keeps the rule, and a suggestion that is none of the words that
+// fit says it can't be the answer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "coach/run_coach.h"
+#include "game/answers_that_fit.h"
 #include "game/colouring_text.h"
 #include "game/colours.h"
 #include "game/score_guess.h"
@@ -75,14 +77,16 @@ class Player {
     return true;
   }
   const Tally& games() const { return games_; }
+  int notAnswers() const { return notAnswers_; }  // suggestions that can't win at once
 
  private:
   // Takes in one line the coach wrote. A game ends when it is won, lost, or
   // when the coach names the answer, which then takes one guess more.
   void follow(const std::string& text) {
-    for (const char* lead : {"Best first guess: ", "Best next guess: "}) {
+    for (const std::string lead : {"Best first guess: ", "Best next guess: "}) {
       if (text.rfind(lead, 0) == 0) {
-        suggested_ = text.substr(std::string(lead).size());
+        suggested_ = text.substr(lead.size(), text.find(',') - lead.size());
+        EXPECT_EQ(text, lead + suggested_ + notAnAnswer()) << turns_.size();
       }
     }
     if (text.rfind("The answer is ", 0) == 0) {
@@ -97,6 +101,19 @@ class Player {
                 text.rfind("No word gives", 0) != 0)
         << text;
   }
+  // What follows the suggestion: nothing when it is one of the words that
+  // fit the game so far, else that it can't be the answer.
+  std::string notAnAnswer() {
+    const std::vector<int> fit = answersThatFit(answers_, turns_);
+    for (int n : fit) {
+      if (answers_[static_cast<std::size_t>(n)] == suggested_) {
+        return "";
+      }
+    }
+    ++notAnswers_;
+    return ", which can't be the answer but tells the " + std::to_string(fit.size()) +
+           " words apart best.";
+  }
   void endGame(int guesses) {
     games_.add(guesses);
     turns_.clear();
@@ -109,6 +126,7 @@ class Player {
   std::string suggested_;
   std::vector<Turn> turns_;
   Tally games_;
+  int notAnswers_ = 0;
 };
 
 struct PlayCase {
@@ -138,6 +156,7 @@ TEST_P(CoachPlaythroughTest, WinsEveryGameInTheFewestGuesses) {
   EXPECT_EQ(player.games().won(), static_cast<int>(kTableSize));
   EXPECT_EQ(player.games().lost, 0);
   EXPECT_EQ(player.games().guesses, GetParam().guesses);
+  EXPECT_GT(player.notAnswers(), 0);  // each set of rules plays some
   EXPECT_EQ(err.str(), "");
 }
 

@@ -16,8 +16,6 @@ Searcher::Searcher(ColourTable table, const OptimalRules& rules, unsigned thread
 
 namespace {
 
-constexpr std::size_t kWordsShown = 10;
-
 std::vector<std::string> wordsAt(const std::vector<std::string>& words,
                                  const std::vector<int>& numbers) {
   std::vector<std::string> picked;
@@ -52,8 +50,7 @@ void CoachSession::settleFirst(
 void CoachSession::showFirst(std::ostream& out) const {
   out << "Best first guess: " << list_.set.guesses[static_cast<std::size_t>(first_.guess)]
       << '\n'
-      << costText(first_.cost, static_cast<int>(list_.set.answers.size()), 0, false)
-      << '\n';
+      << costText(first_.cost, static_cast<int>(list_.set.answers.size()), false) << '\n';
 }
 
 bool CoachSession::answer(const CoachLine& typed, std::ostream& out) {
@@ -88,9 +85,13 @@ CoachSession::Fits CoachSession::fitsNow() const {
   fits.words = wordsAt(list_.set.answers, fits.answers);
   if (fits.words.empty()) {
     fits.fromPool = true;
-    fits.words = wordsAt(pool_, answersThatFit(pool_, turns_));
+    fits.words = poolFitting();
   }
   return fits;
+}
+
+std::vector<std::string> CoachSession::poolFitting() const {
+  return wordsAt(pool_, answersThatFit(pool_, turns_));
 }
 
 void CoachSession::play(const CoachLine& line, std::ostream& out) {
@@ -193,13 +194,24 @@ void CoachSession::report(const Fits& fits, std::ostream& out) {
   }
   showFits(fits, out);
   if (fits.words.size() == 1) {
-    out << "The answer is " << fits.words[0] << "\nType it in to win in "
-        << guessesText(turns_.size() + 1) << ".\n";
-    newGame(out);
-    announced_ = fits.words[0];
-    return;
+    return nameAnswer(fits, out);
   }
   suggest(fits, out);
+}
+
+// One word fits: it is named, and a new game starts. A list word named may
+// still not be the answer, which may lie outside the list: the pool words
+// that fit are said too, for the player to type the colours the game gives.
+void CoachSession::nameAnswer(const Fits& fits, std::ostream& out) {
+  out << "The answer is " << fits.words[0] << "\nType it in to win in "
+      << guessesText(turns_.size() + 1) << ".\n";
+  const std::vector<std::string> pool =
+      fits.fromPool ? std::vector<std::string>{} : poolFitting();
+  if (!pool.empty()) {
+    out << poolAlsoText(pool) << '\n';
+  }
+  newGame(out);
+  announced_ = fits.words[0];
 }
 
 void CoachSession::showFits(const Fits& fits, std::ostream& out) const {
@@ -210,10 +222,7 @@ void CoachSession::showFits(const Fits& fits, std::ostream& out) const {
   } else {
     out << count << (count == 1 ? " word fits" : " words fit");
   }
-  if (count <= kWordsShown) {
-    out << ": " << joinWords(fits.words);
-  }
-  out << ".\n";
+  out << wordsListed(fits.words) << ".\n";
 }
 
 void CoachSession::suggest(const Fits& fits, std::ostream& out) {
@@ -226,11 +235,18 @@ void CoachSession::suggest(const Fits& fits, std::ostream& out) {
   const StoredMove stored = storedAfterFirst(fits);
   const Move move = stored.found ? Move{searcher.set.guessId(stored.guess), stored.cost}
                                  : searcher.search.best(answers, turnsLeft(), ruleNow());
-  out << "Best next guess: " << searcher.set.guesses[static_cast<std::size_t>(move.guess)]
-      << '\n'
-      << costText(move.cost, static_cast<int>(answers.size()),
-                  static_cast<int>(turns_.size()), true)
-      << '\n';
+  showMove(searcher.set.guesses[static_cast<std::size_t>(move.guess)], move.cost, fits,
+           out);
+}
+
+// The best next guess, saying so when it is none of the words that fit, and
+// what it costs over them.
+void CoachSession::showMove(const std::string& guess, const Cost& cost, const Fits& fits,
+                            std::ostream& out) const {
+  const std::vector<std::string>& words = fits.words;
+  const bool fitting = std::find(words.begin(), words.end(), guess) != words.end();
+  out << nextGuessText(guess, fitting, words.size()) << '\n'
+      << costText(cost, static_cast<int>(words.size()), true) << '\n';
 }
 
 StoredMove CoachSession::storedAfterFirst(const Fits& fits) const {

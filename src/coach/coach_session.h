@@ -65,14 +65,18 @@ class CoachSession {
     std::vector<int> answers;  // answer numbers in the list's set
   };
   Fits fitsNow() const;
+  std::vector<std::string> poolFitting() const;
   void play(const CoachLine& line, std::ostream& out);
   bool resumesEnded(const CoachLine& line) const;
   bool couldBeAnswer(const std::string& guess) const;
   void refuseColours(std::ostream& out) const;
   void undo(std::ostream& out);
   void report(const Fits& fits, std::ostream& out);
+  void nameAnswer(const Fits& fits, std::ostream& out);
   void showFits(const Fits& fits, std::ostream& out) const;
   void suggest(const Fits& fits, std::ostream& out);
+  void showMove(const std::string& guess, const Cost& cost, const Fits& fits,
+                std::ostream& out) const;
   StoredMove storedAfterFirst(const Fits& fits) const;
   Searcher& poolSearcher(const std::vector<std::string>& words);
   void newGame(std::ostream& out);

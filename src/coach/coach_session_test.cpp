@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ranking/sort_by_grade.h"
+#include "testing/case_name.h"
 #include "testing/ends_with.h"
 #include "testing/test_table.h"
 
@@ -25,11 +26,19 @@ const std::vector<std::string> kList = {"fuzzy", "jazzy", "civic", "cynic", "coc
 const std::vector<std::string> kPool = {"boost", "roost", "ghost", "hoist",
                                         "moist", "joist", "foist", "midst"};
 
+// Seven words that differ only in their first letter, which a guess that
+// can't be the answer, whomp or swamp, tells apart better than any of them.
+const std::vector<std::string> kIlls = {"bills", "fills", "hills", "kills", "mills",
+                                        "pills", "wills", "whomp", "swamp"};
+const std::vector<std::string> kOnlyIlls(kIlls.begin(), kIlls.begin() + 7);
+const std::vector<std::string> kNoIlls(kIlls.begin() + 7, kIlls.end());
+
 // The screen after each line typed, one string a line.
 std::vector<std::string> play(const std::vector<std::string>& lines,
                               const OptimalRules& rules = {},
-                              const std::vector<std::string>& pool = kPool) {
-  FiveWords ordered = tableOf(kList);
+                              const std::vector<std::string>& pool = kPool,
+                              const std::vector<std::string>& list = kList) {
+  FiveWords ordered = tableOf(list);
   sortByGrade(ordered);
   CoachSession session(ordered, pool, rules);
   session.settleFirst(nullptr);
@@ -61,14 +70,14 @@ TEST(CoachSessionTest, ListsTheWordsThatFitWhenTenOrFewerDo) {
 TEST(CoachSessionTest, ThePoolSearchFollowsThePoolWordsThatFit) {
   const std::vector<std::string> screens =
       play({"hoist 31111", "mxxxx 33333", "joist 11111"});
-  EXPECT_EQ(
-      screens[0],
-      "No word of the list fits, but 3 of the wider pool do: moist, joist, foist.\n"
-      "Best next guess: moist\nIt wins all 3 games left, 3.00 guesses on average.\n");
-  EXPECT_EQ(
-      screens[1],
-      "No word of the list fits, but 2 of the wider pool do: joist, foist.\n"
-      "Best next guess: joist\nIt wins all 2 games left, 3.50 guesses on average.\n");
+  EXPECT_EQ(screens[0],
+            "No word of the list fits, but 3 of the wider pool do: moist, joist, foist.\n"
+            "Best next guess: moist\nIt wins all 3 games left, 2.00 more guesses on "
+            "average.\n");
+  EXPECT_EQ(screens[1],
+            "No word of the list fits, but 2 of the wider pool do: joist, foist.\n"
+            "Best next guess: joist\nIt wins all 2 games left, 1.50 more guesses on "
+            "average.\n");
   // A pool word that fits, typed all green, wins.
   EXPECT_TRUE(startsWith(screens[2], "You won in 3 guesses!\n")) << screens[2];
 }
@@ -98,6 +107,89 @@ TEST(CoachSessionTest, PastTheTurnLimitPlaysOnToWin) {
   }
 }
 
+struct CostCase {
+  const char* name;
+  std::vector<std::string> lines;
+  OptimalRules rules;
+  std::string ends;  // how the screen after the last line ends
+};
+
+class CoachCostTest : public testing::TestWithParam<CostCase> {};
+
+// Mid-game the mean counts the guesses still to come, so a guess that tells
+// nothing new leaves it as it was; the start, shown again, counts them all.
+TEST_P(CoachCostTest, CountsTheMeanFromTheNextGuess) {
+  const std::vector<std::string> screens = play(GetParam().lines, GetParam().rules);
+  EXPECT_TRUE(endsWith(screens.back(), GetParam().ends)) << screens.back();
+}
+
+const std::string kCraneLeft =
+    "Best next guess: crane\nIt wins all 15 games left, 2.07 more guesses on average.\n";
+
+const CostCase kCostCases[] = {
+    {"AllWonAfterOneGuess", {"qqqqq 33333"}, {}, kCraneLeft},
+    {"AllWonAfterThreeGuesses",
+     {"qqqqq 33333", "qqqqq 33333", "qqqqq 33333"},
+     {},
+     kCraneLeft},
+    {"SomeWonAfterFourGuesses",
+     {"qqqqq 33333", "qqqqq 33333", "qqqqq 33333", "qqqqq 33333"},
+     {},
+     "It wins 13 of the 15 games left, 1.92 more guesses on average.\n"},
+    {"SomeWonWithinTheLimit",
+     {"qqqqq 33333"},
+     {2, false},
+     "It wins 1 of the 15 games left, 1.00 more guesses on average.\n"},
+    {"StartAgainAfterUndo",
+     {"qqqqq 33333", "undo"},
+     {},
+     "Best first guess: crane\nIt wins all 15 games, 2.07 guesses on average.\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Costs, CoachCostTest, testing::ValuesIn(kCostCases), CaseName());
+
+struct NextGuessCase {
+  const char* name;
+  std::vector<std::string> list, pool;
+  OptimalRules rules;
+  std::string typed;
+  std::string said;  // the line of the best next guess
+};
+
+class CoachNextGuessTest : public testing::TestWithParam<NextGuessCase> {};
+
+// A best next guess that is none of the words that fit, list words or else
+// the pool's, says that it can't be the answer; one that is one of them
+// says nothing more.
+TEST_P(CoachNextGuessTest, SaysWhenItCantBeTheAnswer) {
+  const NextGuessCase& c = GetParam();
+  const std::string screen = play({c.typed}, c.rules, c.pool, c.list)[0];
+  EXPECT_TRUE(holds(screen, "\n" + c.said + "\nIt wins ")) << screen;
+}
+
+const std::string kWhomp =
+    "Best next guess: whomp, which can't be the answer but tells the 7 words apart best.";
+
+const NextGuessCase kNextGuessCases[] = {
+    {"ListWordThatFits", kList, kPool, {}, "qqqqq 33333", "Best next guess: crane"},
+    {"ListWordThatCantBe", kIlls, {}, {}, "xills 31111", kWhomp},
+    // Hard mode keeps the greens: only an -ills word may follow xills.
+    {"HardModeFits", kIlls, {}, {6, true}, "xills 31111", "Best next guess: kills"},
+    // Hard mode asks for an s, anywhere: swamp holds it where it can't be.
+    {"HardModeCantBe",
+     kIlls,
+     {},
+     {6, true},
+     "sxxxx 23333",
+     "Best next guess: swamp, which can't be the answer but tells the 7 words apart "
+     "best."},
+    {"PoolWordThatFits", kList, kPool, {}, "hoist 31111", "Best next guess: moist"},
+    {"ListWordOverThePool", kNoIlls, kOnlyIlls, {}, "xills 31111", kWhomp},
+};
+
+INSTANTIATE_TEST_SUITE_P(Guesses, CoachNextGuessTest, testing::ValuesIn(kNextGuessCases),
+                         CaseName());
+
 // Undo right after an end takes back the guess that ended it, but once a
 // new game has begun, the old one is gone.
 TEST(CoachSessionTest, UndoBringsBackAnEndedGameOnlyRightAfterTheEnd) {
@@ -114,7 +206,70 @@ TEST(CoachSessionTest, UndoBringsBackAnEndedGameOnlyRightAfterTheEnd) {
 // and roost.
 const char* const kCoastNamed =
     "1 word fits: coast.\nThe answer is coast\nType it in to win in 2 guesses.\n"
-    "\nNew game.\n";
+    "If not, 2 words of the wider pool fit: boost, roost.\n\nNew game.\n";
+
+// Words bo?st, which fit hoist 31311 as coast does.
+std::vector<std::string> boasts(std::size_t count) {
+  std::vector<std::string> words;
+  for (char letter : std::string("abcdefgjklmn").substr(0, count)) {
+    words.push_back(std::string("bo") + letter + "st");
+  }
+  return words;
+}
+
+struct PoolAlsoCase {
+  const char* name;
+  std::vector<std::string> pool;
+  std::vector<std::string> lines;
+  std::string said;  // what follows "Type it in to win in N guesses."
+};
+
+class CoachPoolAlsoTest : public testing::TestWithParam<PoolAlsoCase> {};
+
+// A list word named may not be the answer: the pool words that fit are
+// said after it, in the pool's order, up to ten listed. Nothing is said
+// when none fits, nor when the word named is the pool's.
+TEST_P(CoachPoolAlsoTest, SaysThePoolWordsThatFitBesideTheAnswerNamed) {
+  const std::string screen = play(GetParam().lines, {}, GetParam().pool).back();
+  const std::size_t typeIt = screen.find("Type it in to win in ");
+  ASSERT_NE(typeIt, std::string::npos) << screen;
+  const std::size_t from = screen.find('\n', typeIt) + 1;
+  EXPECT_EQ(screen.substr(from, screen.find("\nNew game.\n") - from), GetParam().said)
+      << screen;
+}
+
+const PoolAlsoCase kPoolAlsoCases[] = {
+    {"NoPoolWord", {"ghost", "midst"}, {"hoist 31311"}, ""},
+    {"OnePoolWord",
+     {"ghost", "boost"},
+     {"hoist 31311"},
+     "If not, 1 word of the wider pool fits: boost.\n"},
+    {"TwoPoolWordsInThePoolsOrder",
+     {"roost", "ghost", "boost"},
+     {"hoist 31311"},
+     "If not, 2 words of the wider pool fit: roost, boost.\n"},
+    {"TenPoolWords",
+     boasts(10),
+     {"hoist 31311"},
+     "If not, 10 words of the wider pool fit: boast, bobst, bocst, bodst, boest, bofst, "
+     "bogst, bojst, bokst, bolst.\n"},
+    {"ElevenPoolWords",
+     boasts(11),
+     {"hoist 31311"},
+     "If not, 11 words of the wider pool fit.\n"},
+    {"TwelvePoolWords",
+     boasts(12),
+     {"hoist 31311"},
+     "If not, 12 words of the wider pool fit.\n"},
+    {"NamedFromThePool", kPool, {"hoist 31111", "mxxxx 33333", "jxxxx 33333"}, ""},
+    {"NamedAgainAfterUndo",
+     kPool,
+     {"hoist 31311", "coast 31311", "undo"},
+     "If not, 2 words of the wider pool fit: boost, roost.\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pools, CoachPoolAlsoTest, testing::ValuesIn(kPoolAlsoCases),
+                         CaseName());
 
 // The named answer typed back: all green wins the game that ended; other
 // colours that some word fits carry that game on, and the pool words that fit
@@ -126,10 +281,10 @@ TEST(CoachSessionTest, TheNamedAnswerTypedBack) {
 
   const std::vector<std::string> resumed =
       play({"hoist 31311", "coast 31311", "undo", "coast 3 1 3 1 1", "roost 11111"});
-  EXPECT_EQ(
-      resumed[1],
-      "No word of the list fits, but 2 of the wider pool do: boost, roost.\n"
-      "Best next guess: boost\nIt wins all 2 games left, 3.50 guesses on average.\n");
+  EXPECT_EQ(resumed[1],
+            "No word of the list fits, but 2 of the wider pool do: boost, roost.\n"
+            "Best next guess: boost\nIt wins all 2 games left, 1.50 more guesses on "
+            "average.\n");
   EXPECT_TRUE(startsWith(resumed[2], "Took back coast.\n" + std::string(kCoastNamed)))
       << resumed[2];
   EXPECT_EQ(resumed[3], resumed[1]);

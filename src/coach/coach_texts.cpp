@@ -15,7 +15,7 @@ std::string gamesText(int games, bool left) {
 
 }  // namespace
 
-std::string costText(const Cost& cost, int games, int guessesMade, bool left) {
+std::string costText(const Cost& cost, int games, bool left) {
   const int won = games - cost.lost;
   if (won == 0) {
     return "It can't win any of the " + gamesText(games, left) + ".";
@@ -23,8 +23,15 @@ std::string costText(const Cost& cost, int games, int guessesMade, bool left) {
   const std::string wins =
       cost.lost == 0 ? (games == 1 ? "the " : "all ") + gamesText(games, left)
                      : std::to_string(won) + " of the " + gamesText(games, left);
-  const long long total = cost.guesses + static_cast<long long>(guessesMade) * won;
-  return "It wins " + wins + ", " + meanText(total, won) + " guesses on average.";
+  return "It wins " + wins + ", " + meanText(cost.guesses, won) +
+         (left ? " more guesses on average." : " guesses on average.");
+}
+
+std::string nextGuessText(const std::string& guess, bool fits, std::size_t words) {
+  const std::string named = "Best next guess: " + guess;
+  return fits ? named
+              : named + ", which can't be the answer but tells the " +
+                    std::to_string(words) + " words apart best.";
 }
 
 namespace {
@@ -59,6 +66,18 @@ std::string joinWords(const std::vector<std::string>& words) {
     joined += (w == 0 ? "" : ", ") + words[w];
   }
   return joined;
+}
+
+std::string wordsListed(const std::vector<std::string>& words) {
+  constexpr std::size_t kWordsShown = 10;
+  return words.size() <= kWordsShown ? ": " + joinWords(words) : "";
+}
+
+std::string poolAlsoText(const std::vector<std::string>& words) {
+  const std::size_t count = words.size();
+  return "If not, " + std::to_string(count) +
+         (count == 1 ? " word of the wider pool fits" : " words of the wider pool fit") +
+         wordsListed(words) + ".";
 }
 
 const char* coachHelp() {

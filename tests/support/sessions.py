@@ -28,16 +28,21 @@ UNKNOWN = "Type a guess and its colours, like slate 33213, or help.\n"
 
 
 def wins(games, mean, left=True):
+    """The cost line: from the start its mean counts every guess; mid-game,
+    the guesses still to come."""
     what = "all %d games%s" % (games, " left" if left else "")
-    return "It wins %s, %s guesses on average.\n" % (what, mean)
+    return "It wins %s, %s %sguesses on average.\n" % (what, mean, "more " if left else "")
 
 
 def first(word, games, mean):
     return "Best first guess: %s\n%s" % (word, wins(games, mean, left=False))
 
 
-def best(word, games, mean):
-    return "Best next guess: %s\n%s" % (word, wins(games, mean))
+def best(word, games, mean, apart=False):
+    """The best next guess over `games` words that fit; `apart` when it is
+    none of them."""
+    said = ", which can't be the answer but tells the %d words apart best." % games
+    return "Best next guess: %s%s\n%s" % (word, said if apart else "", wins(games, mean))
 
 
 def fit(count, words=None):
@@ -48,7 +53,7 @@ def fit(count, words=None):
 # 33333 (none of s, l, a, t, e) leaves.
 SLATE = first("slate", 2311, "3.44")
 START = GREETING + SLATE + PROMPT
-NO_SLATE = fit(237) + best("grind", 237, "3.84")
+NO_SLATE = fit(237) + best("grind", 237, "2.84")
 
 # Fifteen words in ascending grade order, with no two graded alike, so the
 # start-up ordering keeps file order.
