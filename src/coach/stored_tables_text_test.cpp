@@ -128,12 +128,26 @@ TEST(WriteStoredTables, WritesNothingWhereItCannot) {
   std::ofstream(folder.file("tiny.txt"), std::ios::binary) << kTinyList;
   const std::string list = folder.file("tiny.txt");
   const std::string missing = folder.file("missing");
+  // A list of no word, and one longer than the table, are no list to search.
+  const std::string empty = folder.file("empty.txt");
+  std::ofstream(empty, std::ios::binary) << "";
+  const std::string tooLong = folder.file("long.txt");
+  std::ofstream longList(tooLong, std::ios::binary);
+  for (std::size_t line = 0; line <= kTableSize; ++line) {
+    longList << kTinyList;
+  }
+  longList.close();
   const struct {
     std::vector<std::string> args;
     int status;
     std::string said;
   } cases[] = {
       {{list}, 2, "Usage: fiveletter_stored_tables WORD_LIST SOURCE_FOLDER\n"},
+      {{list, folder.path().string(), "more"},
+       2,
+       "Usage: fiveletter_stored_tables WORD_LIST SOURCE_FOLDER\n"},
+      {{empty, folder.path().string()}, 1, "can't read a word list from " + empty},
+      {{tooLong, folder.path().string()}, 1, "can't read a word list from " + tooLong},
       {{missing, folder.path().string()}, 1, "can't read a word list from " + missing},
       {{list, missing}, 1, "no folder " + missing},
       {{list, list}, 1, "no folder " + list},

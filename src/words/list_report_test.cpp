@@ -26,6 +26,7 @@ TEST(ListReportTest, EachSpeakerSaysHowTheLoadWent) {
     std::string said;
   } cases[] = {
       {Speaker::kAssistant, Status::kLoaded, 3, "", true, ""},
+      {Speaker::kAssistant, Status::kLoaded, 1, "", true, ""},  // one word is a game
       {Speaker::kAssistant, Status::kUnreadable, 0, "", false, "File failed to open!\n"},
       {Speaker::kAssistant, Status::kLoaded, 0, "", false,
        "The word list fivewords.txt holds no words\n"},
@@ -38,6 +39,7 @@ TEST(ListReportTest, EachSpeakerSaysHowTheLoadWent) {
       {Speaker::kPlaythrough, Status::kLoadedWithExtraLines, 5, "", true,
        "Only the first 2311 lines of fivewords.txt are used\n"},
       {Speaker::kCoach, Status::kLoaded, 3, "", true, ""},
+      {Speaker::kCoach, Status::kLoaded, 1, "", true, ""},
       // Nothing is said of the lines left out of a list that was not read.
       {Speaker::kCoach, Status::kUnreadable, 0, dropped, false,
        "Can't read the word list my.txt\n"},
