@@ -8,6 +8,7 @@
 #include "coach/stored_openings.h"
 #include "game/colouring.h"
 #include "game/turns.h"
+#include "progress/progress_line.h"
 
 namespace fiveletter {
 
@@ -234,7 +235,7 @@ void CoachSession::suggest(const Fits& fits, std::ostream& out) {
   }
   const StoredMove stored = storedAfterFirst(fits);
   const Move move = stored.found ? Move{searcher.set.guessId(stored.guess), stored.cost}
-                                 : searcher.search.best(answers, turnsLeft(), ruleNow());
+                                 : searchBest(searcher, answers);
   showMove(searcher.set.guesses[static_cast<std::size_t>(move.guess)], move.cost, fits,
            out);
 }
@@ -247,6 +248,15 @@ void CoachSession::showMove(const std::string& guess, const Cost& cost, const Fi
   const bool fitting = std::find(words.begin(), words.end(), guess) != words.end();
   out << nextGuessText(guess, fitting, words.size()) << '\n'
       << costText(cost, static_cast<int>(words.size()), true) << '\n';
+}
+
+Move CoachSession::searchBest(Searcher& searcher, const std::vector<int>& answers) {
+  if (progressErr_ == nullptr) {
+    return searcher.search.best(answers, turnsLeft(), ruleNow());
+  }
+  // The line is gone, cleared, before the answer is written.
+  ProgressLine line(*progressErr_, true, std::chrono::milliseconds(250), progressQuiet_);
+  return searcher.search.best(answers, turnsLeft(), ruleNow(), line.callback());
 }
 
 StoredMove CoachSession::storedAfterFirst(const Fits& fits) const {

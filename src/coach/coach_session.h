@@ -3,6 +3,7 @@
 #ifndef FIVELETTER_COACH_COACH_SESSION_H_
 #define FIVELETTER_COACH_COACH_SESSION_H_
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,13 @@ class CoachSession {
   void settleFirst(const std::function<void(std::size_t, std::size_t)>& progress);
   // Writes the best first guess and what it leads to.
   void showFirst(std::ostream& out) const;
+  // From now on, a search for a next guess that lasts longer than `quiet`
+  // shows its progress on `err`, a terminal, and clears it before the answer.
+  void showProgressOn(std::ostream& err,
+                      std::chrono::milliseconds quiet = std::chrono::milliseconds(500)) {
+    progressErr_ = &err;
+    progressQuiet_ = quiet;
+  }
   // Answers one line typed at the prompt; false when the session ends. Right
   // after a game ends, undo takes back the guess that ended it; after the
   // answer is named, that word typed all green wins the game that ended, and
@@ -75,6 +83,7 @@ class CoachSession {
   void nameAnswer(const Fits& fits, std::ostream& out);
   void showFits(const Fits& fits, std::ostream& out) const;
   void suggest(const Fits& fits, std::ostream& out);
+  Move searchBest(Searcher& searcher, const std::vector<int>& answers);
   void showMove(const std::string& guess, const Cost& cost, const Fits& fits,
                 std::ostream& out) const;
   StoredMove storedAfterFirst(const Fits& fits) const;
@@ -94,6 +103,8 @@ class CoachSession {
   std::vector<Turn> turns_;
   std::vector<Turn> ended_;  // the game that just ended, until the next begins
   std::string announced_;    // the answer named at that end, if it was named
+  std::ostream* progressErr_ = nullptr;  // where a long search shows its progress
+  std::chrono::milliseconds progressQuiet_{0};
 };
 
 }  // namespace fiveletter

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,6 +64,42 @@ TEST(CoachSessionTest, ListsTheWordsThatFitWhenTenOrFewerDo) {
                          "10 words fit: jazzy, civic, cynic, melee, eerie, river, steel, "
                          "tepid, slate, crane.\n"))
       << screens[1];
+}
+
+// A search for the next guess shows its progress on the error stream only,
+// after the quiet time, and clears it before the answer: the screen is what
+// it is without it.
+TEST(CoachSessionTest, ASearchsProgressIsClearedAndLeavesTheScreenAlone) {
+  FiveWords ordered = tableOf(kList);
+  sortByGrade(ordered);
+  const std::string typed = "ooooo 33333";  // 11 words fit: searched, not stored
+  CoachSession plain(ordered, kPool, {});
+  plain.settleFirst(nullptr);
+  std::ostringstream expected;
+  plain.answer(typed, expected);
+  const std::string drawn = "100% done, 0:00 elapsed";
+  const struct {
+    const char* name;
+    std::chrono::milliseconds quiet;
+    bool shown;
+  } cases[] = {{"no quiet time", std::chrono::milliseconds(0), true},
+               {"quicker than the quiet time", std::chrono::hours(1), false}};
+  for (const auto& c : cases) {
+    CoachSession session(ordered, kPool, {});
+    session.settleFirst(nullptr);
+    std::ostringstream err, out;
+    session.showProgressOn(err, c.quiet);
+    session.answer(typed, out);
+    EXPECT_EQ(out.str(), expected.str()) << c.name;
+    if (c.shown) {
+      EXPECT_TRUE(startsWith(err.str(), "\r")) << c.name;
+      EXPECT_TRUE(holds(err.str(), drawn)) << c.name;
+      EXPECT_TRUE(endsWith(err.str(), "\r" + std::string(drawn.size(), ' ') + "\r"))
+          << c.name;
+    } else {
+      EXPECT_EQ(err.str(), "") << c.name;
+    }
+  }
 }
 
 // When the pool words that fit change, the search follows them: its guess

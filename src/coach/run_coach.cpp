@@ -111,6 +111,9 @@ int runCoach(const std::vector<std::string>& args, const DataFolders& folders,
     session.settleFirst(progress.callback());
   }
   session.showFirst(out);
+  if (progressShown) {
+    session.showProgressOn(err);
+  }
   converse(session, in, out);
   return 0;
 }

@@ -12,9 +12,10 @@ OptimalSearch::OptimalSearch(const ColourTable& set, OptimalRules rules, unsigne
 OptimalSearch::~OptimalSearch() = default;
 
 Move OptimalSearch::best(const std::vector<int>& answers, int turnsLeft,
-                         const HardRule& rule) {
+                         const HardRule& rule,
+                         const std::function<void(std::size_t, std::size_t)>& progress) {
   const SearchStart start = impl_->start(answers, turnsLeft, rule);
-  const ValuedGuess choice = impl_->best(start.node(), nullptr);
+  const ValuedGuess choice = impl_->best(start.node(), progress);
   // When no answer can be won any guess allowed is as good as another.
   const int guess =
       choice.guess < 0 && !answers.empty() ? start.anyGuess() : choice.guess;

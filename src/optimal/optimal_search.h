@@ -40,8 +40,10 @@ class OptimalSearch {
   ~OptimalSearch();
 
   // The best next guess for the games of `answers`, with `turnsLeft` guesses
-  // left and, in hard mode, `rule` kept.
-  Move best(const std::vector<int>& answers, int turnsLeft, const HardRule& rule);
+  // left and, in hard mode, `rule` kept; `progress`, when given, is called as
+  // bestFirst calls it, over the guesses allowed there.
+  Move best(const std::vector<int>& answers, int turnsLeft, const HardRule& rule,
+            const std::function<void(std::size_t, std::size_t)>& progress = {});
   // What `guess` next costs, with best play after it; every game is lost
   // when the guess may not be played (hard mode).
   Cost after(int guess, const std::vector<int>& answers, int turnsLeft,

@@ -40,8 +40,14 @@ std::string progressText(std::size_t done, std::size_t total, double elapsed) {
   return text;
 }
 
-ProgressLine::ProgressLine(std::ostream& out, bool shown, std::chrono::milliseconds every)
-    : out_(out), shown_(shown), every_(every), start_(Clock::now()), last_(start_) {}
+ProgressLine::ProgressLine(std::ostream& out, bool shown, std::chrono::milliseconds every,
+                           std::chrono::milliseconds quiet)
+    : out_(out),
+      shown_(shown),
+      every_(every),
+      quiet_(quiet),
+      start_(Clock::now()),
+      last_(start_) {}
 
 ProgressLine::~ProgressLine() {
   if (shown_ && width_ > 0) {
@@ -55,7 +61,7 @@ void ProgressLine::update(std::size_t done, std::size_t total) {
   }
   const std::lock_guard<std::mutex> lock(mutex_);
   const Clock::time_point now = Clock::now();
-  if (now - last_ < every_ && done < total) {
+  if (now - start_ < quiet_ || (now - last_ < every_ && done < total)) {
     return;
   }
   last_ = now;

@@ -20,9 +20,11 @@ std::string progressText(std::size_t done, std::size_t total, double elapsed);
 
 class ProgressLine {
  public:
-  // Writes to `out` only when `shown`, at most once every `every`.
+  // Writes to `out` only when `shown`, at most once every `every`, and not
+  // at all before `quiet` has passed, so that a short wait shows nothing.
   ProgressLine(std::ostream& out, bool shown,
-               std::chrono::milliseconds every = std::chrono::milliseconds(250));
+               std::chrono::milliseconds every = std::chrono::milliseconds(250),
+               std::chrono::milliseconds quiet = std::chrono::milliseconds(0));
   // Clears the line, so that what follows starts on a clean one.
   ~ProgressLine();
   ProgressLine(const ProgressLine&) = delete;
@@ -42,6 +44,7 @@ class ProgressLine {
   std::ostream& out_;
   bool shown_;
   std::chrono::milliseconds every_;
+  std::chrono::milliseconds quiet_;
   std::mutex mutex_;
   Clock::time_point start_;
   Clock::time_point last_;

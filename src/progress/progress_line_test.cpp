@@ -39,6 +39,17 @@ TEST(ProgressLine, BlanksWhatALongerLineLeft) {
   EXPECT_EQ(out.str(), last + std::string(first.size() - last.size(), ' '));
 }
 
+// Nothing at all, not even the end, within the quiet time.
+TEST(ProgressLine, AWaitShorterThanTheQuietTimeShowsNothing) {
+  std::ostringstream out;
+  {
+    ProgressLine line(out, true, std::chrono::milliseconds(0), std::chrono::hours(1));
+    line.update(1, 2);
+    line.update(2, 2);
+  }
+  EXPECT_EQ(out.str(), "");
+}
+
 TEST(ProgressLine, WritesNothingWhenNoLineWasDrawn) {
   // Nothing to clear when closing: no line was ever written.
   const struct {
