@@ -91,6 +91,15 @@ CoachSession::Fits CoachSession::fitsNow() const {
   return fits;
 }
 
+std::vector<int> CoachSession::answersIn(const Fits& fits) {
+  if (!fits.fromPool) {
+    return fits.answers;
+  }
+  std::vector<int> answers(fits.words.size());
+  std::iota(answers.begin(), answers.end(), 0);
+  return answers;
+}
+
 std::vector<std::string> CoachSession::poolFitting() const {
   return wordsAt(pool_, answersThatFit(pool_, turns_));
 }
@@ -106,7 +115,7 @@ void CoachSession::play(const CoachLine& line, std::ostream& out) {
     // The player typed the answer just named: all green, that wins the game
     // that ended, not a new one in one guess; in other colours some word
     // still fits, so the answer lies outside the list and that game goes on.
-    turns_.swap(ended_);
+    swapEnded();
   }
   if (allGreen(line.codes) && !couldBeAnswer(line.guess)) {
     return refuseColours(out);
@@ -114,8 +123,10 @@ void CoachSession::play(const CoachLine& line, std::ostream& out) {
   const bool again = std::any_of(turns_.begin(), turns_.end(), [&line](const Turn& turn) {
     return turn.guess == line.guess;
   });
+  const Position from = positionNow();
   turns_.push_back({line.guess, line.codes});
   if (allGreen(line.codes)) {
+    showRating(from, line.guess, out);
     announced_.clear();
     out << "You won in " << guessesText(turns_.size()) << "!\n";
     return newGame(out);
@@ -129,6 +140,8 @@ void CoachSession::play(const CoachLine& line, std::ostream& out) {
   }
   announced_.clear();
   ended_.clear();  // the new game has begun: the last one can no longer come back
+  endedRatings_.clear();
+  showRating(from, line.guess, out);
   if (again) {
     out << line.guess << " again tells nothing new; undo takes it back.\n";
   }
@@ -169,7 +182,7 @@ void CoachSession::undo(std::ostream& out) {
   if (turns_.empty()) {
     // A slip in the guess that ended a game must not cost the game: right
     // after an end, undo takes that guess back.
-    turns_.swap(ended_);
+    swapEnded();
     announced_.clear();
   }
   if (turns_.empty()) {
@@ -178,6 +191,7 @@ void CoachSession::undo(std::ostream& out) {
   }
   out << "Took back " << turns_.back().guess << ".\n";
   turns_.pop_back();
+  ratings_.pop_back();  // its rating goes with it
   if (turns_.empty()) {
     return showFirst(out);
   }
@@ -211,6 +225,8 @@ void CoachSession::nameAnswer(const Fits& fits, std::ostream& out) {
   if (!pool.empty()) {
     out << poolAlsoText(pool) << '\n';
   }
+  shownBest_ = fits.words[0];  // the best guess here: it wins in one
+  shownCost_ = {0, 1};
   newGame(out);
   announced_ = fits.words[0];
 }
@@ -228,16 +244,13 @@ void CoachSession::showFits(const Fits& fits, std::ostream& out) const {
 
 void CoachSession::suggest(const Fits& fits, std::ostream& out) {
   Searcher& searcher = fits.fromPool ? poolSearcher(fits.words) : list_;
-  std::vector<int> answers = fits.answers;
-  if (fits.fromPool) {
-    answers.resize(fits.words.size());
-    std::iota(answers.begin(), answers.end(), 0);
-  }
+  const std::vector<int> answers = answersIn(fits);
   const StoredMove stored = storedAfterFirst(fits);
   const Move move = stored.found ? Move{searcher.set.guessId(stored.guess), stored.cost}
                                  : searchBest(searcher, answers);
-  showMove(searcher.set.guesses[static_cast<std::size_t>(move.guess)], move.cost, fits,
-           out);
+  shownBest_ = searcher.set.guesses[static_cast<std::size_t>(move.guess)];
+  shownCost_ = move.cost;
+  showMove(shownBest_, move.cost, fits, out);
 }
 
 // The best next guess, saying so when it is none of the words that fit, and
@@ -251,12 +264,18 @@ void CoachSession::showMove(const std::string& guess, const Cost& cost, const Fi
 }
 
 Move CoachSession::searchBest(Searcher& searcher, const std::vector<int>& answers) {
-  if (progressErr_ == nullptr) {
-    return searcher.search.best(answers, turnsLeft(), ruleNow());
-  }
+  const std::unique_ptr<ProgressLine> line = progressLine();
+  return searcher.search.best(
+      answers, turnsLeft(), ruleNow(),
+      line ? line->callback() : std::function<void(std::size_t, std::size_t)>());
+}
+
+std::unique_ptr<ProgressLine> CoachSession::progressLine() const {
   // The line is gone, cleared, before the answer is written.
-  ProgressLine line(*progressErr_, true, std::chrono::milliseconds(250), progressQuiet_);
-  return searcher.search.best(answers, turnsLeft(), ruleNow(), line.callback());
+  return progressErr_ == nullptr
+             ? nullptr
+             : std::make_unique<ProgressLine>(
+                   *progressErr_, true, std::chrono::milliseconds(250), progressQuiet_);
 }
 
 StoredMove CoachSession::storedAfterFirst(const Fits& fits) const {
@@ -277,10 +296,21 @@ Searcher& CoachSession::poolSearcher(const std::vector<std::string>& words) {
 }
 
 void CoachSession::newGame(std::ostream& out) {
+  const std::string summary = gameSummaryText(ratings_);
+  if (!summary.empty()) {
+    out << summary << '\n';
+  }
   ended_ = std::move(turns_);
   turns_.clear();
+  endedRatings_ = std::move(ratings_);
+  ratings_.clear();
   out << "\nNew game.\n";
   showFirst(out);
+}
+
+void CoachSession::swapEnded() {
+  turns_.swap(ended_);
+  ratings_.swap(endedRatings_);
 }
 
 HardRule CoachSession::ruleNow() const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "coach/coach_line.h"
+#include "coach/guess_rating.h"
 #include "coach/stored_openings.h"
 #include "game/answers_that_fit.h"
 #include "game/colour_table.h"
@@ -20,6 +21,7 @@
 #include "game/parallel.h"
 #include "optimal/hard_rule.h"
 #include "optimal/optimal_search.h"
+#include "progress/progress_line.h"
 #include "words/five_words.h"
 
 namespace fiveletter {
@@ -72,7 +74,24 @@ class CoachSession {
     std::vector<std::string> words;
     std::vector<int> answers;  // answer numbers in the list's set
   };
+  // Where a guess is played from: the words that fit, the guesses left, the
+  // rule kept, and the best guess the coach named there.
+  struct Position {
+    Fits fits;
+    int turnsLeft = 0;
+    HardRule rule;
+    bool first = false;  // no guess was made before it
+    std::string best;
+    Cost bestCost;
+  };
   Fits fitsNow() const;
+  // The answers the search is asked about for `fits`: answer numbers of the
+  // list's set, or of the pool's, whose answers are the pool words that fit.
+  static std::vector<int> answersIn(const Fits& fits);
+  Position positionNow() const;
+  GuessRating rate(const Position& from, const std::string& guess);
+  Cost liveCost(const Position& from, const std::string& guess);
+  void showRating(const Position& from, const std::string& guess, std::ostream& out);
   std::vector<std::string> poolFitting() const;
   void play(const CoachLine& line, std::ostream& out);
   bool resumesEnded(const CoachLine& line) const;
@@ -84,11 +103,15 @@ class CoachSession {
   void showFits(const Fits& fits, std::ostream& out) const;
   void suggest(const Fits& fits, std::ostream& out);
   Move searchBest(Searcher& searcher, const std::vector<int>& answers);
+  // The progress line of a search about to start, or none when progress is
+  // not shown.
+  std::unique_ptr<ProgressLine> progressLine() const;
   void showMove(const std::string& guess, const Cost& cost, const Fits& fits,
                 std::ostream& out) const;
   StoredMove storedAfterFirst(const Fits& fits) const;
   Searcher& poolSearcher(const std::vector<std::string>& words);
   void newGame(std::ostream& out);
+  void swapEnded();
   int turnsLeft() const;
   HardRule ruleNow() const;  // what the search keeps: hard mode's rule, or none
 
@@ -101,8 +124,12 @@ class CoachSession {
   std::unique_ptr<Searcher> poolSet_;  // over the pool words that fit, once asked
   Move first_;
   std::vector<Turn> turns_;
-  std::vector<Turn> ended_;  // the game that just ended, until the next begins
-  std::string announced_;    // the answer named at that end, if it was named
+  std::vector<GuessRating> ratings_;  // [turn]: what each guess cost
+  std::vector<Turn> ended_;           // the game that just ended, until the next begins
+  std::vector<GuessRating> endedRatings_;
+  std::string shownBest_;  // the best next guess last named mid-game, and its cost
+  Cost shownCost_;
+  std::string announced_;                // the answer named at that end, if it was named
   std::ostream* progressErr_ = nullptr;  // where a long search shows its progress
   std::chrono::milliseconds progressQuiet_{0};
 };

@@ -69,4 +69,8 @@ StoredMove storedSecond(std::uint64_t hash, const OptimalRules& rules,
   return storedMove(hash, rules, colouring);
 }
 
+StoredMove storedFirstCost(std::uint64_t, const OptimalRules&, const std::string&) {
+  return {};
+}
+
 }  // namespace fiveletter

@@ -43,6 +43,11 @@ StoredMove storedFirst(std::uint64_t hash, const OptimalRules& rules);
 StoredMove storedSecond(std::uint64_t hash, const OptimalRules& rules,
                         std::uint8_t colouring);
 
+// What `guess`, a list word, costs as the first guess with best play after it,
+// kept for the list of `hash` under `rules`, if any.
+StoredMove storedFirstCost(std::uint64_t hash, const OptimalRules& rules,
+                           const std::string& guess);
+
 }  // namespace fiveletter
 
 #endif  // FIVELETTER_COACH_STORED_OPENINGS_H_
