@@ -56,11 +56,17 @@ bool holds(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+// A screen without the line that rates the guess typed, which comes first.
+std::string afterRating(const std::string& screen) {
+  return startsWith(screen, "Your guess ") ? screen.substr(screen.find('\n') + 1)
+                                           : screen;
+}
+
 // Up to ten words that fit are listed, and no more.
 TEST(CoachSessionTest, ListsTheWordsThatFitWhenTenOrFewerDo) {
   const std::vector<std::string> screens = play({"ooooo 33333", "fxxxx 33333"});
-  EXPECT_TRUE(startsWith(screens[0], "11 words fit.\n")) << screens[0];
-  EXPECT_TRUE(startsWith(screens[1],
+  EXPECT_TRUE(startsWith(afterRating(screens[0]), "11 words fit.\n")) << screens[0];
+  EXPECT_TRUE(startsWith(afterRating(screens[1]),
                          "10 words fit: jazzy, civic, cynic, melee, eerie, river, steel, "
                          "tepid, slate, crane.\n"))
       << screens[1];
@@ -107,16 +113,17 @@ TEST(CoachSessionTest, ASearchsProgressIsClearedAndLeavesTheScreenAlone) {
 TEST(CoachSessionTest, ThePoolSearchFollowsThePoolWordsThatFit) {
   const std::vector<std::string> screens =
       play({"hoist 31111", "mxxxx 33333", "joist 11111"});
-  EXPECT_EQ(screens[0],
+  EXPECT_EQ(afterRating(screens[0]),
             "No word of the list fits, but 3 of the wider pool do: moist, joist, foist.\n"
             "Best next guess: moist\nIt wins all 3 games left, 2.00 more guesses on "
             "average.\n");
-  EXPECT_EQ(screens[1],
+  EXPECT_EQ(afterRating(screens[1]),
             "No word of the list fits, but 2 of the wider pool do: joist, foist.\n"
             "Best next guess: joist\nIt wins all 2 games left, 1.50 more guesses on "
             "average.\n");
   // A pool word that fits, typed all green, wins.
-  EXPECT_TRUE(startsWith(screens[2], "You won in 3 guesses!\n")) << screens[2];
+  EXPECT_TRUE(startsWith(afterRating(screens[2]), "You won in 3 guesses!\n"))
+      << screens[2];
 }
 
 // All green says the guess is the answer: a word of the list or the pool
@@ -130,7 +137,8 @@ TEST(CoachSessionTest, AllGreenOnlyForAWordThatFits) {
   EXPECT_EQ(screens[1], slip);  // a pool word the colours ruled out
   EXPECT_EQ(screens[2], slip);  // no word at all
   EXPECT_EQ(screens[3], slip);  // a list word the colours ruled out
-  EXPECT_TRUE(startsWith(screens[4], "You won in 2 guesses!\n")) << screens[4];
+  EXPECT_TRUE(startsWith(afterRating(screens[4]), "You won in 2 guesses!\n"))
+      << screens[4];
 }
 
 // Past the turn limit the games left are still to be won, within the six
@@ -243,7 +251,7 @@ TEST(CoachSessionTest, UndoBringsBackAnEndedGameOnlyRightAfterTheEnd) {
 // and roost.
 const char* const kCoastNamed =
     "1 word fits: coast.\nThe answer is coast\nType it in to win in 2 guesses.\n"
-    "If not, 2 words of the wider pool fit: boost, roost.\n\nNew game.\n";
+    "If not, 2 words of the wider pool fit: boost, roost.\n";
 
 // Words bo?st, which fit hoist 31311 as coast does.
 std::vector<std::string> boasts(std::size_t count) {
@@ -271,8 +279,9 @@ TEST_P(CoachPoolAlsoTest, SaysThePoolWordsThatFitBesideTheAnswerNamed) {
   const std::size_t typeIt = screen.find("Type it in to win in ");
   ASSERT_NE(typeIt, std::string::npos) << screen;
   const std::size_t from = screen.find('\n', typeIt) + 1;
-  EXPECT_EQ(screen.substr(from, screen.find("\nNew game.\n") - from), GetParam().said)
-      << screen;
+  // What follows it, up to the line that sums up the game.
+  const std::size_t summary = screen.rfind('\n', screen.find("\n\nNew game.\n") - 1) + 1;
+  EXPECT_EQ(screen.substr(from, summary - from), GetParam().said) << screen;
 }
 
 const PoolAlsoCase kPoolAlsoCases[] = {
@@ -313,32 +322,34 @@ INSTANTIATE_TEST_SUITE_P(Pools, CoachPoolAlsoTest, testing::ValuesIn(kPoolAlsoCa
 // take over; colours no word fits begin a new game.
 TEST(CoachSessionTest, TheNamedAnswerTypedBack) {
   const std::vector<std::string> won = play({"hoist 31311", "COAST 11111"});
-  EXPECT_TRUE(startsWith(won[0], kCoastNamed)) << won[0];
-  EXPECT_TRUE(startsWith(won[1], "You won in 2 guesses!\n")) << won[1];
+  EXPECT_TRUE(startsWith(afterRating(won[0]), kCoastNamed)) << won[0];
+  EXPECT_TRUE(startsWith(afterRating(won[1]), "You won in 2 guesses!\n")) << won[1];
 
   const std::vector<std::string> resumed =
       play({"hoist 31311", "coast 31311", "undo", "coast 3 1 3 1 1", "roost 11111"});
-  EXPECT_EQ(resumed[1],
+  EXPECT_EQ(afterRating(resumed[1]),
             "No word of the list fits, but 2 of the wider pool do: boost, roost.\n"
             "Best next guess: boost\nIt wins all 2 games left, 1.50 more guesses on "
             "average.\n");
   EXPECT_TRUE(startsWith(resumed[2], "Took back coast.\n" + std::string(kCoastNamed)))
       << resumed[2];
   EXPECT_EQ(resumed[3], resumed[1]);
-  EXPECT_TRUE(startsWith(resumed[4], "You won in 3 guesses!\n")) << resumed[4];
+  EXPECT_TRUE(startsWith(afterRating(resumed[4]), "You won in 3 guesses!\n"))
+      << resumed[4];
 
   // A slip typed in between changes nothing: the named answer still wins
   // the game it ended, and still carries it on.
   const std::vector<std::string> slip =
       play({"hoist 31311", "zzzzz 11111", "zzzzz 11133", "coast 11111"});
-  EXPECT_TRUE(startsWith(slip[3], "You won in 2 guesses!\n")) << slip[3];
+  EXPECT_TRUE(startsWith(afterRating(slip[3]), "You won in 2 guesses!\n")) << slip[3];
   const std::vector<std::string> slipResumed =
       play({"hoist 31311", "zzzzz 11133", "coast 31311"});
   EXPECT_EQ(slipResumed[2], resumed[1]);
 
   // No word fits coast 33333 after hoist: it begins a game of its own.
   const std::vector<std::string> fresh = play({"hoist 31311", "coast 33333"});
-  EXPECT_TRUE(startsWith(fresh[1], "4 words fit: fuzzy, melee, eerie, river.\n"))
+  EXPECT_TRUE(
+      startsWith(afterRating(fresh[1]), "4 words fit: fuzzy, melee, eerie, river.\n"))
       << fresh[1];
 }
 

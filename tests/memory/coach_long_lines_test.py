@@ -24,7 +24,7 @@ START_LIMIT_KB = 12 * 1024
 EXTRA_LIMIT_KB = 4 * 1024
 PROMPT = sessions.PROMPT.encode()
 START = sessions.START.encode()
-NO_SLATE = sessions.NO_SLATE.encode()
+NO_SLATE = sessions.SLATE_33333.encode()
 BAD_COLOURS = sessions.BAD_COLOURS.encode()
 UNKNOWN = sessions.UNKNOWN.encode()
 

@@ -55,6 +55,28 @@ SLATE = first("slate", 2311, "3.44")
 START = GREETING + SLATE + PROMPT
 NO_SLATE = fit(237) + best("grind", 237, "2.84")
 
+# The rating of each guess typed, before the words that fit, and the line
+# that sums up a game before the next one begins.
+ONE_OF_BEST = "Your guess is one of the best.\n"
+NOT_RATED = "Your guess is not rated: that would take too long.\n"
+EVERY_BEST = "Every guess was one of the best.\n"
+
+
+def costs(figure, best_guess):
+    return "Your guess costs %s of a guess a game more than %s.\n" % (figure, best_guess)
+
+
+def loses(more, games, best_guess):
+    return "Your guess loses %d more of the %d games than %s.\n" % (more, games, best_guess)
+
+
+def game_costs(figure):
+    return "Your guesses cost %s of a guess over best play.\n" % figure
+
+
+# The answer to slate 33333 typed at the start.
+SLATE_33333 = ONE_OF_BEST + NO_SLATE
+
 # Fifteen words in ascending grade order, with no two graded alike, so the
 # start-up ordering keeps file order.
 FIXTURE = "".join(w + "\n" for w in (
