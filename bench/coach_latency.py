@@ -20,7 +20,7 @@ one taught it: qqqqq 33333 took 4.4 s in a fresh coach and 0.05 s typed again
 after undo, and most hidden answers give qqqqq those colours. A fresh coach
 is what a player meets in a first game, the slowest case. The second turn is
 timed in the same process as the first, as a player meets it. A start (about
-0.05 s) is no part of any time.
+0.05 s) is left out of every time.
 
 An answer slower than LIMIT seconds counts as over it, and its coach is
 killed. Every coach started is ended, on an error or Ctrl-C too. The coach
