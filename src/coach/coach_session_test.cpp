@@ -247,6 +247,26 @@ TEST(CoachSessionTest, UndoBringsBackAnEndedGameOnlyRightAfterTheEnd) {
   EXPECT_EQ(screens[5], "Nothing to undo.\n");
 }
 
+// Undo takes a guess's rating back with it: the game's summary counts only
+// the guesses kept, and a game brought back by undo brings its ratings back.
+TEST(CoachSessionTest, UndoTakesTheRatingBackWithTheGuess) {
+  const std::vector<std::string> screens =
+      play({"qqqqq 33333", "undo", "crane 11111", "undo", "undo", "qqqqq 33333",
+            "crane 11111"});
+  EXPECT_TRUE(startsWith(screens[0],
+                         "Your guess costs 1.00 of a guess a game more than "
+                         "crane.\n"))
+      << screens[0];
+  EXPECT_TRUE(holds(screens[2], "\nEvery guess was one of the best.\n\nNew game.\n"))
+      << screens[2];
+  EXPECT_TRUE(
+      holds(screens[6], "\nYour guesses cost 1.00 of a guess over best play.\n\n"))
+      << screens[6];
+  const std::vector<std::string> back =
+      play({"qqqqq 33333", "crane 11111", "undo", "crane 11111"});
+  EXPECT_EQ(back[3], back[1]);
+}
+
 // After hoist 31311 one list word fits, coast, and two pool words, boost
 // and roost.
 const char* const kCoastNamed =
