@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "coach/first_guess_ranking.h"
 #include "coach/stored_openings.h"
 #include "coach/stored_tables_text.h"
 #include "game/parallel.h"
@@ -101,7 +102,8 @@ int writeStoredTables(const std::vector<std::string>& args, std::ostream& err,
   if (args.size() != 2) {
     err << "Usage: fiveletter_stored_tables WORD_LIST SOURCE_FOLDER\n"
            "  writes SOURCE_FOLDER/"
-        << kStoredTablesFile << " again\n";
+        << kStoredTablesFile << " again\n"
+        << kFirstGuessesUsage;
     return 2;
   }
   FiveWords ordered;
