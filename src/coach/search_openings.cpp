@@ -1,21 +1,28 @@
 #include "coach/search_openings.h"
 
+#include <numeric>
+
 #include "game/answers_that_fit.h"
 #include "game/colouring.h"
 #include "optimal/hard_rule.h"
 
 namespace fiveletter {
 
-SearchedOpening searchOpening(
-    const ColourTable& set, const OptimalRules& rules, unsigned threads,
-    const std::function<void(std::size_t, std::size_t)>& progress) {
+SearchedOpening searchOpening(const ColourTable& set, const OptimalRules& rules,
+                              unsigned threads, const OpeningProgress& progress) {
   OptimalSearch search(set, rules, threads);
+  return searchOpening(search, set, rules, progress);
+}
+
+SearchedOpening searchOpening(OptimalSearch& search, const ColourTable& set,
+                              const OptimalRules& rules,
+                              const OpeningProgress& progress) {
   const Move first = search.bestFirst(progress);
   if (first.guess < 0) {
     return {};  // no answers, or no guess allowed
   }
   SearchedOpening opening{
-      set.guesses[static_cast<std::size_t>(first.guess)], first.cost, {}};
+      set.guesses[static_cast<std::size_t>(first.guess)], first.cost, {}, {}};
   for (int colouring = 0; colouring < kColourings; ++colouring) {
     const auto key = static_cast<std::uint8_t>(colouring);
     const std::vector<int> answers = answersThatFit(
@@ -33,6 +40,22 @@ SearchedOpening searchOpening(
         {key, set.guesses[static_cast<std::size_t>(second.guess)], second.cost});
   }
   return opening;
+}
+
+std::vector<FirstCost> searchFirstCosts(OptimalSearch& search, const ColourTable& set,
+                                        const OptimalRules& rules,
+                                        const OpeningProgress& progress) {
+  std::vector<int> answers(set.answers.size());
+  std::iota(answers.begin(), answers.end(), 0);
+  std::vector<FirstCost> costs;
+  for (std::size_t guess = 0; guess < set.guesses.size(); ++guess) {
+    costs.push_back({set.guesses[guess], search.after(static_cast<int>(guess), answers,
+                                                      rules.turns, HardRule{})});
+    if (progress) {
+      progress(guess + 1, set.guesses.size());
+    }
+  }
+  return costs;
 }
 
 }  // namespace fiveletter

@@ -1,6 +1,6 @@
 // What the coach stores for one set of rules, worked out by the exact search:
-// the best first guess, and the best second guess after each colouring of it
-// that leaves two answers or more.
+// the best first guess, the best second guess after each colouring of it that
+// leaves two answers or more, and what each guess costs as the first.
 #ifndef FIVELETTER_COACH_SEARCH_OPENINGS_H_
 #define FIVELETTER_COACH_SEARCH_OPENINGS_H_
 
@@ -21,17 +21,37 @@ struct SearchedSecond {
   Cost cost;  // counted from the second guess
 };
 
+struct FirstCost {
+  std::string guess;
+  Cost cost;  // over every answer, counted from this first guess
+};
+
 struct SearchedOpening {
   std::string guess;
   Cost cost;                            // counted from the first guess
   std::vector<SearchedSecond> seconds;  // in colouring order
+  std::vector<FirstCost> firstCosts;    // in any order; empty when not kept
 };
 
+// Told (done, total) as a search goes.
+using OpeningProgress = std::function<void(std::size_t, std::size_t)>;
+
 // Searches every answer of `set` under `rules` on `threads` threads;
-// `progress(done, total)` is told how the proof of the first guess goes.
-SearchedOpening searchOpening(
-    const ColourTable& set, const OptimalRules& rules, unsigned threads,
-    const std::function<void(std::size_t, std::size_t)>& progress);
+// `progress(done, total)` is told how the proof of the first guess goes. The
+// first costs are left empty.
+SearchedOpening searchOpening(const ColourTable& set, const OptimalRules& rules,
+                              unsigned threads, const OpeningProgress& progress);
+
+// The same with `search`, made for `set` under `rules`, and what it learns.
+SearchedOpening searchOpening(OptimalSearch& search, const ColourTable& set,
+                              const OptimalRules& rules, const OpeningProgress& progress);
+
+// What each guess of `set` costs as the first guess over every answer, with
+// best play after it under `rules`, in guess order, by `search`, made for
+// `set` under `rules`; `progress(done, total)` is told after each guess.
+std::vector<FirstCost> searchFirstCosts(OptimalSearch& search, const ColourTable& set,
+                                        const OptimalRules& rules,
+                                        const OpeningProgress& progress);
 
 }  // namespace fiveletter
 

@@ -1,6 +1,8 @@
 #include "coach/stored_openings.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "coach/stored_tables.h"
 
@@ -35,13 +37,45 @@ StoredMove storedMove(std::uint64_t hash, const OptimalRules& rules, int colouri
   return {};
 }
 
+using FirstCostRows = std::pair<const StoredFirstCost*, const StoredFirstCost*>;
+
+// Orders first-cost rows by their rule set, as the tables keep them.
+struct ByRuleSet {
+  bool operator()(const StoredFirstCost& row, std::size_t ruleSet) const {
+    return std::size_t{row.ruleSet} < ruleSet;
+  }
+  bool operator()(std::size_t ruleSet, const StoredFirstCost& row) const {
+    return ruleSet < std::size_t{row.ruleSet};
+  }
+};
+
+// The first-cost rows of `rules`, if the tables are of the list of `hash` and
+// the rule set keeps them.
+FirstCostRows firstCostRows(std::uint64_t hash, const OptimalRules& rules) {
+  const StoredTables tables = storedTables();
+  const std::size_t ruleSet = ruleSetOf(rules);
+  if (hash != tables.list || ruleSet == kNotStored ||
+      !storedRules()[ruleSet].firstCosts) {
+    return {nullptr, nullptr};
+  }
+  return std::equal_range(tables.firstCosts, tables.firstCosts + tables.firstCostCount,
+                          ruleSet, ByRuleSet{});
+}
+
+StoredMove moveOf(const StoredFirstCost& row) {
+  return {true, row.guess, {row.lost, row.guesses}};
+}
+
 }  // namespace
 
 const std::vector<StoredRules>& storedRules() {
+  // Within five guesses, the search of one first guess takes some twenty times
+  // as long as within six, most of a day for every list word, so that rule set
+  // keeps no first costs.
   static const std::vector<StoredRules> rules = {
-      {{6, false}, "every game within six guesses"},
-      {{5, false}, "every game within five guesses"},
-      {{6, true}, "hard mode, within six guesses"},
+      {{6, false}, "every game within six guesses", true},
+      {{5, false}, "every game within five guesses", false},
+      {{6, true}, "hard mode, within six guesses", true},
   };
   return rules;
 }
@@ -69,8 +103,25 @@ StoredMove storedSecond(std::uint64_t hash, const OptimalRules& rules,
   return storedMove(hash, rules, colouring);
 }
 
-StoredMove storedFirstCost(std::uint64_t, const OptimalRules&, const std::string&) {
-  return {};
+StoredMove storedFirstCost(std::uint64_t hash, const OptimalRules& rules,
+                           const std::string& guess) {
+  const FirstCostRows rows = firstCostRows(hash, rules);
+  const StoredFirstCost* row = std::lower_bound(
+      rows.first, rows.second, guess,
+      [](const StoredFirstCost& r, const std::string& g) { return r.guess < g; });
+  if (row == rows.second || guess != row->guess) {
+    return {};
+  }
+  return moveOf(*row);
+}
+
+std::vector<StoredMove> storedFirstCosts(std::uint64_t hash, const OptimalRules& rules) {
+  const FirstCostRows rows = firstCostRows(hash, rules);
+  std::vector<StoredMove> costs;
+  for (const StoredFirstCost* row = rows.first; row != rows.second; ++row) {
+    costs.push_back(moveOf(*row));
+  }
+  return costs;
 }
 
 }  // namespace fiveletter

@@ -1,6 +1,7 @@
-// The best first guess of the shipped list, and the best second guess after
-// each of its colourings, found once by the exact search and kept, so that
-// the coach starts, and answers the first guess, at once.
+// The best first guess of the shipped list, the best second guess after each
+// of its colourings, and what every list word costs as the first guess, found
+// once by the exact search and kept, so that the coach starts, answers the
+// first guess and rates it, at once.
 #ifndef FIVELETTER_COACH_STORED_OPENINGS_H_
 #define FIVELETTER_COACH_STORED_OPENINGS_H_
 
@@ -21,6 +22,8 @@ std::uint64_t listHash(const std::vector<std::string>& words);
 struct StoredRules {
   OptimalRules rules;
   const char* what;
+  bool firstCosts;  // whether the cost of every list word as the first guess
+                    // is kept
 };
 
 // Every rule set kept, each once: the generator searches each in this order,
@@ -43,10 +46,15 @@ StoredMove storedFirst(std::uint64_t hash, const OptimalRules& rules);
 StoredMove storedSecond(std::uint64_t hash, const OptimalRules& rules,
                         std::uint8_t colouring);
 
-// What `guess`, a list word, costs as the first guess with best play after it,
-// kept for the list of `hash` under `rules`, if any.
+// What `guess` costs as the first guess over every answer of the list of
+// `hash` under `rules`, if kept: for every list word, under each rule set of
+// storedRules() that keeps first costs.
 StoredMove storedFirstCost(std::uint64_t hash, const OptimalRules& rules,
                            const std::string& guess);
+
+// Every first guess's cost kept for the list of `hash` under `rules`, the
+// guesses in byte order; none when they are not kept.
+std::vector<StoredMove> storedFirstCosts(std::uint64_t hash, const OptimalRules& rules);
 
 }  // namespace fiveletter
 

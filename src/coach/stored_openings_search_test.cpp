@@ -1,12 +1,17 @@
 // The stored first and second guesses of the shipped list are the exact
-// search's own: the same words and the same costs under each rule kept. When
-// the list changes, fiveletter_stored_tables writes them again.
+// search's own: the same words and the same costs under each rule kept; and
+// so are the first costs of a sample of list words. When the list changes,
+// fiveletter_stored_tables writes them again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <numeric>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "coach/search_openings.h"
 #include "coach/stored_openings.h"
@@ -14,6 +19,7 @@
 #include "game/colour_table.h"
 #include "game/colouring.h"
 #include "game/parallel.h"
+#include "optimal/hard_rule.h"
 #include "testing/shipped_list.h"
 
 namespace fiveletter {
@@ -59,13 +65,99 @@ TEST_P(StoredOpeningsSearchTest, AreTheSearchsBest) {
   }
 }
 
+std::string nameOf(const testing::TestParamInfo<StoredRules>& stored) {
+  return std::string(stored.param.rules.hard ? "hard" : "within") +
+         std::to_string(stored.param.rules.turns);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rules, StoredOpeningsSearchTest,
-                         testing::ValuesIn(storedRules()),
-                         [](const testing::TestParamInfo<StoredRules>& stored) {
-                           return std::string(stored.param.rules.hard ? "hard"
-                                                                      : "within") +
-                                  std::to_string(stored.param.rules.turns);
-                         });
+                         testing::ValuesIn(storedRules()), nameOf);
+
+// The rows to check: the row of the most guesses, the row of the most games
+// lost, and `spread` more at even steps through the rows.
+std::vector<StoredMove> sampleOf(const std::vector<StoredMove>& rows,
+                                 std::size_t spread) {
+  const auto byGuesses = [](const StoredMove& a, const StoredMove& b) {
+    return a.cost.guesses < b.cost.guesses;
+  };
+  const auto byLost = [](const StoredMove& a, const StoredMove& b) {
+    return a.cost.lost < b.cost.lost;
+  };
+  std::vector<StoredMove> sample = {
+      *std::max_element(rows.begin(), rows.end(), byGuesses),
+      *std::max_element(rows.begin(), rows.end(), byLost)};
+  for (std::size_t i = 0; i < spread; ++i) {
+    sample.push_back(rows[(2 * i + 1) * rows.size() / (2 * spread)]);
+  }
+  return sample;
+}
+
+// The answers other than `guess`, by the colouring each gives it.
+std::vector<std::vector<int>> colouringsOf(const ColourTable& set, int guess) {
+  std::vector<std::vector<int>> parts(kColourings);
+  for (std::size_t answer = 0; answer < set.answers.size(); ++answer) {
+    if (set.answerWord[answer] != set.guessWord[static_cast<std::size_t>(guess)]) {
+      parts[set.colouring(guess, answer)].push_back(static_cast<int>(answer));
+    }
+  }
+  return parts;
+}
+
+// What `guess` costs first over every answer, worked out another way than
+// after(): the guess itself, then the search's best for the answers of each
+// of its colourings, which best() tries on every thread, and so sooner.
+Cost costByColourings(OptimalSearch& search, const ColourTable& set,
+                      const OptimalRules& rules, int guess) {
+  const std::vector<std::vector<int>> parts = colouringsOf(set, guess);
+  Cost cost{0, 1};  // the game whose answer is the guess, won at once
+  for (std::size_t key = 0; key < parts.size(); ++key) {
+    if (parts[key].empty()) {
+      continue;
+    }
+    HardRule rule;
+    if (rules.hard) {
+      rule.add(set.guesses[static_cast<std::size_t>(guess)],
+               static_cast<std::uint8_t>(key));
+    }
+    const Cost after = search.best(parts[key], rules.turns - 1, rule).cost;
+    const auto won = static_cast<long long>(parts[key].size()) - after.lost;
+    cost = {cost.lost + after.lost, cost.guesses + after.guesses + won};
+  }
+  return cost;
+}
+
+class StoredFirstCostsSearchTest : public testing::TestWithParam<StoredRules> {};
+
+// The stored best first guess's row is its after(); the rows of the sample are
+// what the search on each colouring adds up to.
+TEST_P(StoredFirstCostsSearchTest, AreTheSearchsCosts) {
+  const OptimalRules rules = GetParam().rules;
+  const ColourTable set =
+      makeColourTable(shippedOrdered(), nullptr, {}, machineThreads());
+  const std::uint64_t hash = listHash(set.words);
+  const std::vector<StoredMove> rows = storedFirstCosts(hash, rules);
+  ASSERT_EQ(rows.size(), set.guesses.size());
+  std::vector<int> answers(set.answers.size());
+  std::iota(answers.begin(), answers.end(), 0);
+  OptimalSearch search(set, rules, machineThreads());
+  const std::string best = storedFirst(hash, rules).guess;
+  EXPECT_EQ(storedFirstCost(hash, rules, best).cost,
+            search.after(set.guessId(best), answers, rules.turns, {}));
+  for (const StoredMove& row : sampleOf(rows, 12)) {
+    EXPECT_EQ(row.cost, costByColourings(search, set, rules, set.guessId(row.guess)))
+        << row.guess;
+  }
+}
+
+std::vector<StoredRules> keepingFirstCosts() {
+  std::vector<StoredRules> keeping;
+  std::copy_if(storedRules().begin(), storedRules().end(), std::back_inserter(keeping),
+               [](const StoredRules& stored) { return stored.firstCosts; });
+  return keeping;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, StoredFirstCostsSearchTest,
+                         testing::ValuesIn(keepingFirstCosts()), nameOf);
 
 }  // namespace
 

@@ -19,10 +19,21 @@ struct StoredEntry {
   long long guesses;  // counted from this guess
 };
 
+// What a list word costs as the first guess, over every answer, with best
+// play after it.
+struct StoredFirstCost {
+  std::uint8_t ruleSet;  // its place in storedRules()
+  const char* guess;
+  int lost;
+  long long guesses;  // counted from this guess
+};
+
 struct StoredTables {
   std::uint64_t list;  // listHash of the list searched
   const StoredEntry* entries;
   std::size_t count;
+  const StoredFirstCost* firstCosts;  // by rule set, then guess in byte order
+  std::size_t firstCostCount;
 };
 
 StoredTables storedTables();

@@ -1,5 +1,6 @@
 #include "coach/stored_tables_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iomanip>
 #include <sstream>
@@ -13,7 +14,9 @@ namespace {
 constexpr const char* kHead =
     "// The coach's stored tables: for the list below, under each rule set of\n"
     "// storedRules(), the exact search's best first guess and its best second\n"
-    "// guess after each colouring of it that leaves two answers or more.\n"
+    "// guess after each colouring of it that leaves two answers or more; and\n"
+    "// under each rule set that keeps them, what every list word costs as the\n"
+    "// first guess.\n"
     "// fiveletter_stored_tables writes this whole file; edit nothing by hand.\n"
     "// clang-format off\n"
     "#include \"coach/stored_tables.h\"\n"
@@ -31,13 +34,22 @@ constexpr const char* kRowsHead =
     "// guess, and the games lost and the guesses, counted from this guess.\n"
     "const StoredEntry kEntries[] = {\n";
 
+constexpr const char* kFirstCostsHead =
+    "};\n"
+    "\n"
+    "// Each row: the rule set, a list word, and the games lost and the guesses\n"
+    "// over every answer with that word first and best play after it; by rule\n"
+    "// set, then word in byte order.\n"
+    "const StoredFirstCost kFirstCosts[] = {\n";
+
 constexpr const char* kTail =
     "};\n"
     "\n"
     "}  // namespace\n"
     "\n"
     "StoredTables storedTables() {\n"
-    "  return {kList, kEntries, std::size(kEntries)};\n"
+    "  return {kList, kEntries, std::size(kEntries), kFirstCosts, "
+    "std::size(kFirstCosts)};\n"
     "}\n"
     "\n"
     "}  // namespace fiveletter\n";
@@ -58,6 +70,22 @@ void writeOpening(std::ostream& out, std::size_t ruleSet,
   }
 }
 
+// The first costs of one rule set that keeps them, in byte order of the
+// guesses, under a comment that names it.
+void writeFirstCosts(std::ostream& out, std::size_t ruleSet,
+                     std::vector<FirstCost> costs) {
+  if (!storedRules()[ruleSet].firstCosts) {
+    return;
+  }
+  std::sort(costs.begin(), costs.end(),
+            [](const FirstCost& a, const FirstCost& b) { return a.guess < b.guess; });
+  out << "    // " << ruleSet << ": " << storedRules()[ruleSet].what << "\n";
+  for (const FirstCost& cost : costs) {
+    out << "    {" << ruleSet << ", \"" << cost.guess << "\", " << cost.cost.lost << ", "
+        << cost.cost.guesses << "},\n";
+  }
+}
+
 }  // namespace
 
 std::string storedTablesText(std::uint64_t hash,
@@ -69,6 +97,10 @@ std::string storedTablesText(std::uint64_t hash,
       << kRowsHead;
   for (std::size_t i = 0; i < searched.size() && i < storedRules().size(); ++i) {
     writeOpening(out, i, searched[i]);
+  }
+  out << kFirstCostsHead;
+  for (std::size_t i = 0; i < searched.size() && i < storedRules().size(); ++i) {
+    writeFirstCosts(out, i, searched[i].firstCosts);
   }
   out << kTail;
   return out.str();

@@ -1,6 +1,6 @@
 // The coach's stored tables made again from a search: the whole text of
-// stored_tables.cpp, one entry a line under `// clang-format off`, so that it
-// needs no formatter and the formatter leaves it as written.
+// stored_tables.cpp, one entry or first cost a line under `// clang-format
+// off`, so that it needs no formatter and the formatter leaves it as written.
 #ifndef FIVELETTER_COACH_STORED_TABLES_TEXT_H_
 #define FIVELETTER_COACH_STORED_TABLES_TEXT_H_
 
@@ -16,7 +16,8 @@ namespace fiveletter {
 constexpr const char* kStoredTablesFile = "stored_tables.cpp";
 
 // The text for the list of `hash`: the opening of `searched[i]` under the
-// rule set storedRules()[i], for each rule set that has one.
+// rule set storedRules()[i], for each rule set that has one, and its first
+// costs when that rule set keeps them.
 std::string storedTablesText(std::uint64_t hash,
                              const std::vector<SearchedOpening>& searched);
 

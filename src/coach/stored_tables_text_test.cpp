@@ -1,8 +1,9 @@
 // The committed stored tables are what fiveletter_stored_tables writes for
-// what they hold: written again from their own first and second guesses, the
-// file comes out byte for byte as it is, so a hand edit or a change of the
-// layout shows here, without a search. The layout is one entry a line under
-// `// clang-format off`, and the program writes the file only where it can.
+// what they hold: written again from their own first and second guesses and
+// first costs, the file comes out byte for byte as it is, so a hand edit or a
+// change of the layout shows here, without a search. The layout is one entry
+// a line under `// clang-format off`, and the program writes the file only
+// where it can.
 #include "coach/stored_tables_text.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +44,16 @@ std::string committed(const std::string& name) {
 // What the tables hold for `rules`, read back through the coach's lookups.
 SearchedOpening storedOpening(std::uint64_t hash, const OptimalRules& rules) {
   const StoredMove first = storedFirst(hash, rules);
-  SearchedOpening opening{first.guess, first.cost, {}};
+  SearchedOpening opening{first.guess, first.cost, {}, {}};
   for (int colouring = 0; colouring < kColourings; ++colouring) {
     const auto key = static_cast<std::uint8_t>(colouring);
     const StoredMove second = storedSecond(hash, rules, key);
     if (second.found) {
       opening.seconds.push_back({key, second.guess, second.cost});
     }
+  }
+  for (const StoredMove& cost : storedFirstCosts(hash, rules)) {
+    opening.firstCosts.push_back({cost.guess, cost.cost});
   }
   return opening;
 }
@@ -73,10 +77,16 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
+// The first costs come out in byte order of the guesses, and only under the
+// rule sets that keep them.
 TEST(StoredTablesText, WritesOneEntryALineThatTheFormatterLeavesAlone) {
   const std::vector<SearchedOpening> searched = {
-      {"crane", {0, 12}, {{3, "sight", {1, 4}}, {242, "tight", {0, 2}}}},
-      {"bight", {2, 30}, {}},
+      {"crane",
+       {0, 12},
+       {{3, "sight", {1, 4}}, {242, "tight", {0, 2}}},
+       {{"sight", {0, 20}}, {"crane", {0, 12}}, {"tight", {0, 21}}}},
+      {"bight", {2, 30}, {}, {{"bight", {2, 30}}}},
+      {"tight", {1, 25}, {}, {{"tight", {1, 25}}}},
   };
   const std::vector<std::string> lines = linesOf(storedTablesText(0xabcd, searched));
   // Nothing but comments before the formatter is turned off.
@@ -86,7 +96,8 @@ TEST(StoredTablesText, WritesOneEntryALineThatTheFormatterLeavesAlone) {
     ++off;
   }
   ASSERT_LT(off, lines.size());
-  const char* const written[] = {
+  // In this order, and no line between those of one table.
+  const std::vector<std::string> written = {
       "constexpr std::uint64_t kList = 0x000000000000abcdULL;",
       "    // 0: every game within six guesses",
       "    {0, kFirstGuess, \"crane\", 0, 12},",
@@ -94,15 +105,49 @@ TEST(StoredTablesText, WritesOneEntryALineThatTheFormatterLeavesAlone) {
       "    {0, 242, \"tight\", 0, 2},",
       "    // 1: every game within five guesses",
       "    {1, kFirstGuess, \"bight\", 2, 30},",
+      "    // 2: hard mode, within six guesses",
+      "    {2, kFirstGuess, \"tight\", 1, 25},",
+      "};",
+      "const StoredFirstCost kFirstCosts[] = {",
+      "    // 0: every game within six guesses",
+      "    {0, \"crane\", 0, 12},",
+      "    {0, \"sight\", 0, 20},",
+      "    {0, \"tight\", 0, 21},",
+      "    // 2: hard mode, within six guesses",
+      "    {2, \"tight\", 1, 25},",
+      "};",
   };
-  for (const char* line : written) {
-    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
-  }
+  std::vector<std::string> kept;
+  std::copy_if(lines.begin(), lines.end(), std::back_inserter(kept),
+               [&written](const std::string& line) {
+                 return std::find(written.begin(), written.end(), line) != written.end();
+               });
+  EXPECT_EQ(kept, written);
 }
 
-// The words of a list too small to take the search any time.
-const char kTinyList[] = "crane\nsight\nlight\nmight\nbight\nfight\nwight\ntight\n";
+// The words of a list too small to take the search any time, on which hard
+// mode loses games that normal play wins (bowls tells the -ight words apart).
+const char kTinyList[] =
+    "crane\nsight\nlight\nmight\nbight\nfight\nwight\ntight\nbowls\n";
 
+// What each guess of `set` costs first, each by a search of its own.
+std::vector<FirstCost> firstCostsOneByOne(const ColourTable& set,
+                                          const OptimalRules& rules) {
+  std::vector<int> answers;
+  for (std::size_t answer = 0; answer < set.answers.size(); ++answer) {
+    answers.push_back(static_cast<int>(answer));
+  }
+  std::vector<FirstCost> costs;
+  for (std::size_t guess = 0; guess < set.guesses.size(); ++guess) {
+    OptimalSearch search(set, rules, 1);
+    costs.push_back({set.guesses[guess],
+                     search.after(static_cast<int>(guess), answers, rules.turns, {})});
+  }
+  return costs;
+}
+
+// The first costs as well as the openings: every guess's, under the rule sets
+// that keep them.
 TEST(WriteStoredTables, WritesTheSearchsTablesIntoTheFolderGiven) {
   const ScratchFolder folder;
   std::ofstream(folder.file("tiny.txt"), std::ios::binary) << kTinyList;
@@ -116,6 +161,9 @@ TEST(WriteStoredTables, WritesTheSearchsTablesIntoTheFolderGiven) {
   std::vector<SearchedOpening> searched;
   for (const StoredRules& rules : storedRules()) {
     searched.push_back(searchOpening(set, rules.rules, 1, nullptr));
+    if (rules.firstCosts) {
+      searched.back().firstCosts = firstCostsOneByOne(set, rules.rules);
+    }
   }
   EXPECT_EQ(textOf(folder.file(kStoredTablesFile)),
             storedTablesText(listHash(set.words), searched));
@@ -157,6 +205,7 @@ TEST(WriteStoredTables, WritesNothingWhereItCannot) {
     EXPECT_EQ(writeStoredTables(c.args, err, false), c.status) << c.said;
     EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
     EXPECT_EQ(err.str().find("the best first guess"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("costs first"), std::string::npos) << err.str();
   }
   EXPECT_FALSE(std::filesystem::exists(folder.file(kStoredTablesFile)));
   EXPECT_FALSE(std::filesystem::exists(missing));

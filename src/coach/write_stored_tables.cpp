@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "coach/first_guess_ranking.h"
 #include "coach/stored_openings.h"
 #include "coach/stored_tables_text.h"
 #include "game/parallel.h"
@@ -23,20 +24,44 @@ bool writeText(const std::string& path, const std::string& text) {
   return !out.fail();
 }
 
-// Every rule set kept, searched on every thread, saying on `err` which.
+// The opening of `stored`, searched on every thread, saying on `err` what.
+SearchedOpening searchStoredOpening(OptimalSearch& search, const ColourTable& set,
+                                    const StoredRules& stored, std::ostream& err,
+                                    bool progressShown) {
+  err << kName << stored.what << ": the best first guess, then each second\n";
+  SearchedOpening found;
+  {
+    ProgressLine progress(err, progressShown);
+    found = searchOpening(search, set, stored.rules, progress.callback());
+  }
+  err << kName << stored.what << ": " << found.guess << ", " << found.cost.lost
+      << " lost, " << found.cost.guesses << " guesses\n";
+  return found;
+}
+
+// What every guess costs first under `stored`, saying on `err` what.
+std::vector<FirstCost> searchStoredFirstCosts(OptimalSearch& search,
+                                              const ColourTable& set,
+                                              const StoredRules& stored,
+                                              std::ostream& err, bool progressShown) {
+  err << kName << stored.what << ": what each of " << set.guesses.size()
+      << " guesses costs first\n";
+  ProgressLine progress(err, progressShown);
+  return searchFirstCosts(search, set, stored.rules, progress.callback());
+}
+
+// Every rule set kept, searched on every thread: under each, one search finds
+// the opening, then the first costs, with what it has learnt.
 std::vector<SearchedOpening> searchAll(const ColourTable& set, std::ostream& err,
                                        bool progressShown) {
   std::vector<SearchedOpening> searched;
   for (const StoredRules& stored : storedRules()) {
-    err << kName << stored.what << ": the best first guess, then each second\n";
-    {
-      ProgressLine progress(err, progressShown);
-      searched.push_back(
-          searchOpening(set, stored.rules, machineThreads(), progress.callback()));
+    OptimalSearch search(set, stored.rules, machineThreads());
+    searched.push_back(searchStoredOpening(search, set, stored, err, progressShown));
+    if (stored.firstCosts) {
+      searched.back().firstCosts =
+          searchStoredFirstCosts(search, set, stored, err, progressShown);
     }
-    const SearchedOpening& found = searched.back();
-    err << kName << stored.what << ": " << found.guess << ", " << found.cost.lost
-        << " lost, " << found.cost.guesses << " guesses\n";
   }
   return searched;
 }
@@ -77,7 +102,8 @@ int writeStoredTables(const std::vector<std::string>& args, std::ostream& err,
   if (args.size() != 2) {
     err << "Usage: fiveletter_stored_tables WORD_LIST SOURCE_FOLDER\n"
            "  writes SOURCE_FOLDER/"
-        << kStoredTablesFile << " again\n";
+        << kStoredTablesFile << " again\n"
+        << kFirstGuessesUsage;
     return 2;
   }
   FiveWords ordered;

@@ -1,6 +1,8 @@
 // fiveletter_stored_tables: searches a word list under every rule set the
 // coach keeps, and writes stored_tables.cpp again, whole, with what the search
-// found, so that the coach answers at once on that list.
+// found, so that the coach answers at once on that list. Under the rule sets
+// that keep first costs, it searches every list word as the first guess too,
+// about half an hour each for the shipped list on a shared 15-core machine.
 #ifndef FIVELETTER_COACH_WRITE_STORED_TABLES_H_
 #define FIVELETTER_COACH_WRITE_STORED_TABLES_H_
 
