@@ -114,7 +114,7 @@ CASES = [
      START + SLATE_33333 + PROMPT + costs("0.03", "grind") + "1 word fits: round.\n"
      + answer("round", 3) + game_costs("0.03") + NEW_GAME
      + "Took back gourd.\n" + NO_SLATE + PROMPT + "Took back slate.\n" + SLATE + PROMPT
-     + ONE_OF_BEST + "You won in 1 guess!\n" + EVERY_BEST + NEW_GAME + NOT_RATED
+     + ONE_OF_BEST + "You won in 1 guess!\n" + EVERY_BEST + NEW_GAME + costs("0.15", "slate")
      + fit(8, ["blurb", "usurp", "churn", "slurp", "blurt", "spurn", "spurt", "azure"])
      + best("aptly", 8, "2.00", apart=True) + PROMPT + "Took back gourd.\n" + SLATE + PROMPT
      + "Nothing to undo.\n" + PROMPT + "\n", "", 0),
@@ -230,7 +230,7 @@ CASES = [
     ("the answer named, typed in colours no word fits, begins a new game", [], None,
      "dwelt\nknelt\n", "slate 33333\ngourd 31121\nround 33333\n",
      START + SLATE_33333 + PROMPT + costs("0.03", "grind") + "1 word fits: round.\n"
-     + answer("round", 3) + game_costs("0.03") + NEW_GAME + NOT_RATED + fit(490) + best("slate", 490, "2.86") + PROMPT + "\n", "", 0),
+     + answer("round", 3) + game_costs("0.03") + NEW_GAME + costs("0.12", "slate") + fit(490) + best("slate", 490, "2.86") + PROMPT + "\n", "", 0),
     ("the answer named from the list, with the shipped pool's words that fit too",
      [], None, SHIPPED_POOL, "slate 32322\nmotif 33233\n",
      START + ONE_OF_BEST + fit(10, ["exult", "letup", "extol", "towel", "owlet", "filet",
