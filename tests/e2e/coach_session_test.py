@@ -86,11 +86,11 @@ CASES = [
     ("help shows the colours and the commands", [], None, NO_POOL_WORDS, "HELP\n",
      START + HELP + PROMPT + "\n", "", 0),
     ("the README's example session", [], None, NO_POOL_WORDS,
-     "slate 31333\nflick 11333\nflour 11131\nquit\n",
-     START + ONE_OF_BEST + fit(39) + best("flick", 39, "2.49") + PROMPT + ONE_OF_BEST
-     + fit(5, ["fluff", "flyby", "flood", "floor", "flour"]) + best("flour", 5, "1.80")
-     + PROMPT + ONE_OF_BEST + "1 word fits: floor.\n" + answer("floor", 4) + EVERY_BEST
-     + NEW_GAME, "", 0),
+     "crane 32333\nshout 33133\nfloor 11111\nquit\n",
+     START + costs("0.02", "slate") + fit(91) + best("shout", 91, "2.52", apart=True) + PROMPT
+     + ONE_OF_BEST + fit(5, ["roomy", "fjord", "floor", "glory", "ivory"])
+     + best("floor", 5, "1.80") + PROMPT + ONE_OF_BEST + "You won in 3 guesses!\n"
+     + game_costs("0.02") + NEW_GAME, "", 0),
     ("a guess, its best next guess, then end of input", [], None, NO_POOL_WORDS,
      "slate 3 3 3 3 3\n", START + SLATE_33333 + PROMPT + "\n", "", 0),
     ("every refusal keeps the game as it was", [], None, NO_POOL_WORDS,
