@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "coach/guess_cost.h"
 #include "game/answers_that_fit.h"
 #include "game/colouring.h"
 #include "optimal/hard_rule.h"
@@ -49,8 +50,12 @@ std::vector<FirstCost> searchFirstCosts(OptimalSearch& search, const ColourTable
   std::iota(answers.begin(), answers.end(), 0);
   std::vector<FirstCost> costs;
   for (std::size_t guess = 0; guess < set.guesses.size(); ++guess) {
-    costs.push_back({set.guesses[guess], search.after(static_cast<int>(guess), answers,
-                                                      rules.turns, HardRule{})});
+    // The sum of each colouring's best play, searched on every thread, is
+    // the guess's cost as OptimalSearch::after gives it, found sooner: that
+    // gives each colouring one thread, and the largest keeps the rest waiting.
+    costs.push_back(
+        {set.guesses[guess], guessCost(search, set, set.guesses[guess], answers,
+                                       rules.turns, HardRule{}, rules.hard)});
     if (progress) {
       progress(guess + 1, set.guesses.size());
     }
