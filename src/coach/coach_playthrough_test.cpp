@@ -13,12 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include "coach/coach_session.h"
+#include "coach/read_pool.h"
 #include "coach/run_coach.h"
 #include "game/answers_that_fit.h"
 #include "game/colouring_text.h"
 #include "game/colours.h"
 #include "game/score_guess.h"
 #include "game/tally.h"
+#include "game/turns.h"
 #include "optimal/hard_rule.h"
 #include "testing/case_name.h"
 #include "testing/shipped_list.h"
@@ -74,10 +77,14 @@ class Player {
     EXPECT_TRUE(!hard_ || hardRuleAfter(turns_).allows(suggested_)) << suggested_;
     turns_.push_back({suggested_, scoreGuess(suggested_, answers_[game_])});
     line = colours(suggested_, answers_[game_]);
+    ++typed_;
     return true;
   }
   const Tally& games() const { return games_; }
   int notAnswers() const { return notAnswers_; }  // suggestions that can't win at once
+  int ratings() const { return ratings_; }
+  int typed() const { return typed_; }
+  int summaries() const { return summaries_; }
 
  private:
   // Takes in one line the coach wrote. A game ends when it is won, lost, or
@@ -88,6 +95,15 @@ class Player {
         suggested_ = text.substr(lead.size(), text.find(',') - lead.size());
         EXPECT_EQ(text, lead + suggested_ + notAnAnswer()) << turns_.size();
       }
+    }
+    // Each guess typed is the coach's own, so each is one of the best.
+    if (text.rfind("Your guess", 0) == 0) {
+      EXPECT_EQ(text, "Your guess is one of the best.") << turns_.size();
+      ++ratings_;
+    }
+    if (text.rfind("Your guesses", 0) == 0 || text.rfind("Every guess", 0) == 0) {
+      EXPECT_EQ(text, "Every guess was one of the best.");
+      ++summaries_;
     }
     if (text.rfind("The answer is ", 0) == 0) {
       EXPECT_EQ(text.substr(14), answers_[game_]);
@@ -127,6 +143,7 @@ class Player {
   std::vector<Turn> turns_;
   Tally games_;
   int notAnswers_ = 0;
+  int ratings_ = 0, summaries_ = 0, typed_ = 0;
 };
 
 struct PlayCase {
@@ -157,6 +174,10 @@ TEST_P(CoachPlaythroughTest, WinsEveryGameInTheFewestGuesses) {
   EXPECT_EQ(player.games().lost, 0);
   EXPECT_EQ(player.games().guesses, GetParam().guesses);
   EXPECT_GT(player.notAnswers(), 0);  // each set of rules plays some
+  // Every guess is rated, the guess after which the answer is named too,
+  // and every game summed up.
+  EXPECT_EQ(player.ratings(), player.typed());
+  EXPECT_EQ(player.summaries(), static_cast<int>(kTableSize));
   EXPECT_EQ(err.str(), "");
 }
 
@@ -165,6 +186,51 @@ INSTANTIATE_TEST_SUITE_P(Rules, CoachPlaythroughTest,
                                          PlayCase{
                                              "within5", {"--within", "5"}, false, 7973},
                                          PlayCase{"hard", {"--hard"}, true, 8162}),
+                         CaseName());
+
+// Answers of the pool, which the coach first names a list word for, played
+// with its suggestions and the game's colours: each list word named is typed
+// back in the colours it gets, and the game goes on over the pool words
+// that fit, to a win within six guesses.
+struct PoolGameCase {
+  std::string name;
+  OptimalRules rules;
+};
+
+class CoachPoolGameTest : public testing::TestWithParam<PoolGameCase> {};
+
+TEST_P(CoachPoolGameTest, WinsAGameWhoseAnswerIsOutsideTheList) {
+  const std::filesystem::path list(FIVELETTER_SHIPPED_LIST);
+  std::vector<std::string> pool;
+  LeftOut leftOut;
+  ASSERT_TRUE(readPoolFile((list.parent_path() / kPoolName).string(), shippedOrdered(),
+                           pool, leftOut));
+  CoachSession session(shippedOrdered(), pool, GetParam().rules);
+  session.settleFirst(nullptr);
+  for (const std::string answer : {"knelt", "tacos", "dwelt", "geese"}) {
+    std::ostringstream start;
+    session.showFirst(start);
+    std::string guess = start.str().substr(18, 5), screen;
+    int typed = 0;
+    while (screen.find("You won in ") == std::string::npos && typed < kTurns) {
+      std::ostringstream out;
+      session.answer(colours(guess, answer), out);
+      screen = out.str();
+      ++typed;
+      const std::size_t named = screen.find("The answer is ");
+      const std::size_t next = screen.find("Best next guess: ");
+      guess = screen.substr((named != std::string::npos ? named + 14 : next + 17), 5);
+    }
+    EXPECT_NE(screen.find("You won in " + std::to_string(typed) + " guesses!"),
+              std::string::npos)
+        << answer << ": " << screen;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, CoachPoolGameTest,
+                         testing::Values(PoolGameCase{"six", {6, false}},
+                                         PoolGameCase{"within5", {5, false}},
+                                         PoolGameCase{"hard", {6, true}}),
                          CaseName());
 
 }  // namespace
