@@ -1,6 +1,6 @@
 #include "coach/guess_rating.h"
 
-#include <cstddef>
+#include <algorithm>
 #include <numeric>
 
 namespace fiveletter {
