@@ -70,7 +70,7 @@ int fuzzOneInput(const std::uint8_t* data, std::size_t size) {
   LeftOut leftOut;
   setting.pool = readPool(poolText, setting.ordered, leftOut);
   const std::vector<std::string> list = liveWords(setting.ordered);
-  CoachModel model(list, setting.pool, input.rules.hard);
+  CoachModel model(list, setting.pool, input.rules);
   std::ostringstream screen;
   CoachOracle oracle(
       model, readCoachScript(input.typed, hiddenCandidates(list, setting.pool)), screen);

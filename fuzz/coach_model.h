@@ -1,9 +1,11 @@
 // The coach's session stated again for its fuzz oracle: the game being
-// played, the game that just ended and the answer named at its end, and
-// what the coach must answer each line typed (coach_session.h), all worked
-// out with the rules of coach_rules.h. What the search suggests is no part
-// of it: only which guesses a suggestion may be, and what its cost text
-// counts.
+// played, the game that just ended and the answer named at its end, each
+// with the ratings of its guesses, and what the coach must answer each line
+// typed (coach_session.h), all worked out with the rules of coach_rules.h.
+// What the search suggests is no part of it: only which guesses a
+// suggestion may be, and what its cost text counts. The guess it rates a
+// guess against is the one the coach named (setShown), and what both cost
+// the oracle's own searches say (coach_costs.h).
 #ifndef FIVELETTER_FUZZ_COACH_MODEL_H_
 #define FIVELETTER_FUZZ_COACH_MODEL_H_
 
@@ -14,11 +16,18 @@
 #include <vector>
 
 #include "coach/coach_texts.h"
+#include "coach_costs.h"
+#include "coach_ratings.h"
 #include "coach_rules.h"
 #include "coach_screens.h"
 #include "game/turns.h"
+#include "optimal/optimal_search.h"
 
 namespace fiveletter {
+
+// Parts of an answer, from and to.
+using Span = std::pair<std::size_t, std::size_t>;
+using Spans = std::vector<Span>;
 
 // What the coach must answer one line.
 struct Expected {
@@ -26,8 +35,9 @@ struct Expected {
   bool quits = false;
   bool won = false, lost = false;  // the game ended so
   std::string text;  // the whole answer, or its start when a suggestion follows
-  // Where it says which words fit, or fit too: spans of `text`.
-  std::vector<std::pair<std::size_t, std::size_t>> fitsSaid;
+  // Where it says which words fit, or fit too, rates the guess and sums up
+  // the game that ended: spans of `text`.
+  Spans fitsSaid, ratingSaid, summarySaid;
   std::size_t positionFrom = 0;      // where the screen of a position begins
   std::string position;              // that position, the game as a key
   Game shown;                        // the game whose words that fit it tells
@@ -49,12 +59,21 @@ inline std::string positionKey(const Game& game) {
 
 class CoachModel {
  public:
-  // `list` holds the list's words in the coach's order, `pool` the pool's.
-  CoachModel(std::vector<std::string> list, std::vector<std::string> pool, bool hard)
-      : list_(std::move(list)), pool_(std::move(pool)), hard_(hard) {}
+  // `list` holds the list's words in the coach's order, `pool` the pool's;
+  // the session plays by `rules`.
+  CoachModel(std::vector<std::string> list, std::vector<std::string> pool,
+             const OptimalRules& rules)
+      : list_(std::move(list)),
+        pool_(std::move(pool)),
+        hard_(rules.hard),
+        turns_(rules.turns),
+        costs_(list_, rules) {}
 
   // The screen of the first guess, as the coach showed it at the start.
   void setFirst(const std::string& first) { first_ = first; }
+  // The best guess the coach named last, where the game now is: its first
+  // guess, or its next, or the answer it named.
+  void setShown(const std::string& best) { shown_ = best; }
 
   // What the coach must answer `line`; the session moves on as it must.
   Expected answer(const std::string& line) {
@@ -100,6 +119,14 @@ class CoachModel {
     return fits;
   }
 
+  // A guess about to be played: the game it makes, the best guess the coach
+  // named where it is played from, and the ratings of the game so far.
+  struct Step {
+    Game next;
+    std::string best;
+    std::vector<Rating> rated;
+  };
+
   static Expected refusal(std::string text) {
     Expected expected;
     expected.neutral = true;
@@ -118,9 +145,11 @@ class CoachModel {
     if (!broken.empty()) {
       return refusal("Hard mode: " + broken + "." + kUndoSlipText);
     }
-    Game next = resumes(played) ? ended_ : game_;
-    next.push_back(played);
-    return isAllGreen(played.codes) ? win(next) : play(next);
+    const bool resumed = resumes(played);
+    Step step{resumed ? ended_ : game_, resumed ? named_ : shown_,
+              resumed ? endedRatings_ : ratings_};
+    step.next.push_back(played);
+    return isAllGreen(played.codes) ? win(step) : play(step);
   }
 
   // The answer just named, typed again: all green, or in colours some word
@@ -134,7 +163,8 @@ class CoachModel {
 
   // All green: the guess must be a word of the list or the pool that fits
   // every guess before it.
-  Expected win(const Game& next) {
+  Expected win(Step& step) {
+    const Game& next = step.next;
     const std::string& word = next.back().guess;
     const bool known = std::count(list_.begin(), list_.end(), word) +
                            std::count(pool_.begin(), pool_.end(), word) >
@@ -144,31 +174,67 @@ class CoachModel {
     }
     Expected expected;
     expected.won = true;
-    expected.text = wonText(next.size()) + kNewGameText;
+    rate(step, expected);
+    expected.text += wonText(next.size());
     expected.shown = next;
-    ended_ = next;
-    game_.clear();
+    game_ = next;
+    ratings_ = step.rated;
     named_.clear();
+    endGame(expected);
     showFirst(expected);
     return expected;
   }
 
-  Expected play(const Game& next) {
+  Expected play(Step& step) {
+    const Game& next = step.next;
     const Fits fits = fitsOf(next);
     if (fits.words.empty()) {
       return refusal(game_.empty() ? kNoWordFirstText : kNoWordText);
     }
     Expected expected;
+    rate(step, expected);
     const std::string& guess = next.back().guess;
     if (std::any_of(next.begin(), next.end() - 1,
                     [&guess](const Played& turn) { return turn.guess == guess; })) {
-      expected.text = guess + kAgainText;
+      expected.text += guess + kAgainText;
     }
     game_ = next;
+    ratings_ = step.rated;
     ended_.clear();
+    endedRatings_.clear();
     named_.clear();
     report(fits, expected);
     return expected;
+  }
+
+  // The line that rates the guess `step` plays, which the game keeps: one
+  // of the best when it is the guess named, else what the oracle's searches
+  // say it costs beside best play there. A list of a dozen words is never
+  // too long to rate a first guess on.
+  void rate(Step& step, Expected& expected) {
+    const Game before(step.next.begin(), step.next.end() - 1);
+    const Fits fits = fitsOf(before);
+    Rating rating{static_cast<int>(fits.words.size()), {}, {}, step.best};
+    const std::string& guess = step.next.back().guess;
+    if (guess != step.best) {
+      const int made = static_cast<int>(before.size());
+      const Spot spot{before, fits.words, fits.fromPool,
+                      (made < turns_ ? turns_ : kTurns) - made};
+      rating.best = costs_.best(spot);
+      rating.guess = costs_.of(spot, guess);
+    }
+    step.rated.push_back(rating);
+    say(ratingLine(rating), expected.ratingSaid, expected);
+  }
+
+  // The game played ends: the line that sums it up, and the new game.
+  void endGame(Expected& expected) {
+    say(summaryLine(ratings_), expected.summarySaid, expected);
+    expected.text += kNewGameText;
+    ended_ = std::move(game_);
+    game_.clear();
+    endedRatings_ = std::move(ratings_);
+    ratings_.clear();
   }
 
   // Takes back the last guess, or right after an end the guess that ended it.
@@ -176,6 +242,8 @@ class CoachModel {
     if (game_.empty()) {
       game_ = std::move(ended_);
       ended_.clear();
+      ratings_ = std::move(endedRatings_);
+      endedRatings_.clear();
       named_.clear();
     }
     if (game_.empty()) {
@@ -184,6 +252,7 @@ class CoachModel {
     Expected expected;
     expected.text = "Took back " + game_.back().guess + ".\n";
     game_.pop_back();
+    ratings_.pop_back();  // its rating goes with it
     if (game_.empty()) {
       showFirst(expected);
     } else {
@@ -224,10 +293,9 @@ class CoachModel {
     if (!pool.empty()) {
       sayFits(poolTooText(pool), expected);
     }
-    expected.text += kNewGameText + first_;
+    endGame(expected);
+    expected.text += first_;
     named_ = fits.words[0];
-    ended_ = std::move(game_);
-    game_.clear();
   }
 
   // What the best next guess may be: any guess of the search's set, the
@@ -248,24 +316,32 @@ class CoachModel {
   void lose(const Fits& fits, Expected& expected) {
     expected.lost = true;
     sayFits(lostText(fits.words, fits.fromPool), expected);
-    expected.text += kNewGameText;
-    ended_ = std::move(game_);
-    game_.clear();
+    endGame(expected);
     showFirst(expected);
   }
 
   static void sayFits(const std::string& said, Expected& expected) {
+    say(said, expected.fitsSaid, expected);
+  }
+
+  // Adds `said` to the answer, its span to `spans`.
+  static void say(const std::string& said, Spans& spans, Expected& expected) {
     const std::size_t from = expected.text.size();
     expected.text += said;
-    expected.fitsSaid.emplace_back(from, expected.text.size());
+    spans.emplace_back(from, expected.text.size());
   }
 
   std::vector<std::string> list_;
   std::vector<std::string> pool_;
   bool hard_;
+  int turns_;  // the turn limit, past which the session plays on to six
+  CoachCosts costs_;
   std::string first_;
+  std::string shown_;
   Game game_;
   Game ended_;
+  std::vector<Rating> ratings_;  // [guess of game_]
+  std::vector<Rating> endedRatings_;
   std::string named_;
 };
 

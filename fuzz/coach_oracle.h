@@ -6,7 +6,10 @@
 // the search may give, keeping hard mode, said not to be the answer when it
 // is none of the words that fit, with a cost text that counts the games
 // left and the guesses still to come; the screen of a position shown again,
-// after undo or the same guesses, the same as the first time. When the
+// after undo or the same guesses, the same as the first time; each guess
+// accepted rated against the guess the coach named where it was played,
+// and each game that ends summed up, the figures exactly those of the
+// oracle's own searches (coach_costs.h, coach_ratings.h). When the
 // colours typed are the game's for the hidden answer, a list word is among
 // the words said to fit, and no other word is named; after the script, the
 // coach's own suggestions are played until the hidden word is won or six
@@ -42,6 +45,8 @@ enum class CoachFault {
   kRefusalChanged,  // the session replayed without its refused lines answers otherwise
   kNotReached,      // the coach's own play did not end the game of the hidden answer
   kBadEnd,          // the run ended where no correct run ends
+  kWrongRating,     // a guess rated where it is not, or not as it is
+  kWrongSummary,    // a game summed up where it is not, or not as its guesses were
 };
 
 // The fuzz target traps on a fault, so that libFuzzer keeps the input.
@@ -192,20 +197,49 @@ class CoachOracle : public std::streambuf {
     return true;
   }
 
-  // A wrong answer: wrong words that fit when it differs on the line that
-  // should say them and says some, otherwise a wrong screen.
+  // A wrong answer, by where it first differs from the one expected: a
+  // wrong rating or summary when it leaves out the one expected there, or
+  // says another; wrong words that fit when it differs on the line that
+  // should say them and says some; a wrong rating or summary when it says
+  // one where none is expected; otherwise a wrong screen.
   void reportMismatch(const std::string& answer) const {
     const std::string& text = expected_.text;
     const auto at = static_cast<std::size_t>(
         std::mismatch(text.begin(), text.end(), answer.begin(), answer.end()).first -
         text.begin());
     std::size_t from = at == 0 ? 0 : answer.rfind('\n', at - 1) + 1;
-    const bool said = std::any_of(expected_.fitsSaid.begin(), expected_.fitsSaid.end(),
-                                  [at](const std::pair<std::size_t, std::size_t>& span) {
-                                    return at >= span.first && at < span.second;
-                                  });
-    const bool inFits = said && saysWhatFits(lineAt(answer, from));
-    report_(inFits ? CoachFault::kWrongFits : CoachFault::kWrongScreen);
+    const std::string line = lineAt(answer, from);
+    if (missedOrOtherwise(expected_.ratingSaid, at, line, ratesAGuess)) {
+      return report_(CoachFault::kWrongRating);
+    }
+    if (missedOrOtherwise(expected_.summarySaid, at, line, sumsUpAGame)) {
+      return report_(CoachFault::kWrongSummary);
+    }
+    if (spanAt(expected_.fitsSaid, at) != nullptr) {
+      return report_(saysWhatFits(line) ? CoachFault::kWrongFits
+                                        : CoachFault::kWrongScreen);
+    }
+    report_(ratesAGuess(line)   ? CoachFault::kWrongRating
+            : sumsUpAGame(line) ? CoachFault::kWrongSummary
+                                : CoachFault::kWrongScreen);
+  }
+
+  // The span of `spans` that holds `at`, or null.
+  static const Span* spanAt(const Spans& spans, std::size_t at) {
+    const auto found = std::find_if(spans.begin(), spans.end(), [at](const Span& span) {
+      return at >= span.first && at < span.second;
+    });
+    return found == spans.end() ? nullptr : &*found;
+  }
+
+  // Whether the answer's `line`, where a line of `spans` is expected, is a
+  // line of its kind said otherwise, or the expected line after it: that
+  // one left out, not a line of another kind put in its place.
+  bool missedOrOtherwise(const Spans& spans, std::size_t at, const std::string& line,
+                         bool (*ofItsKind)(const std::string&)) const {
+    const Span* span = spanAt(spans, at);
+    std::size_t after = span == nullptr ? 0 : span->second;
+    return span != nullptr && (ofItsKind(line) || lineAt(expected_.text, after) == line);
   }
 
   // With every colour typed the game's for the hidden answer: a list word is
@@ -262,7 +296,7 @@ class CoachOracle : public std::streambuf {
         std::size_t end = from + std::string(head).size();
         const std::string said = lineAt(answer, end);
         suggested_ = said.substr(0, said.find(','));
-        return;
+        return model_.setShown(suggested_);
       }
     }
   }

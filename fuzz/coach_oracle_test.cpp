@@ -14,6 +14,7 @@
 #include "coach/coach_session.h"
 #include "coach/coach_texts.h"
 #include "coach/converse.h"
+#include "coach_bench.h"
 #include "ranking/sort_by_grade.h"
 #include "testing/case_name.h"
 #include "testing/test_table.h"
@@ -22,93 +23,8 @@ namespace fiveletter {
 
 namespace {
 
-using Faults = std::vector<CoachFault>;
+using Faults = CoachFaults;
 using F = CoachFault;
-
-// The list in the coach's order, and the pool. With slate the answer, fuzzy
-// is all grey and leaves crane, slate and coast; crane or coast leave slate.
-const std::vector<std::string> kList = {"crane", "slate", "coast", "fuzzy"};
-const std::vector<std::string> kPool = {"geese"};
-
-const std::string kFirst =
-    "Best first guess: crane\nIt wins all 4 games, 2.00 guesses on average.\n";
-const std::string kNewGame = "\nNew game.\n" + kFirst;
-const std::string kThreeFit = "3 words fit: crane, slate, coast.\n";
-
-std::string next(const std::string& guess, int games = 3,
-                 const std::string& mean = "1.67") {
-  return "Best next guess: " + guess + "\nIt wins all " + std::to_string(games) +
-         " games left, " + mean + " more guesses on average.\n";
-}
-
-// A guess that is none of the words that fit, as the coach names it.
-std::string nextApart(const std::string& guess = "fuzzy", int words = 3) {
-  return "Best next guess: " + guess + ", which can't be the answer but tells the " +
-         std::to_string(words) +
-         " words apart best.\nIt wins all 3 games left, 1.67 more guesses on average.\n";
-}
-
-// The answer named after `fits`, then `also`: the pool words that fit too.
-std::string named(const std::string& word, int guesses, const std::string& fits,
-                  const std::string& also = "") {
-  return fits + "The answer is " + word + "\nType it in to win in " +
-         std::to_string(guesses) + " guesses.\n" + also + kNewGame;
-}
-
-// After fuzzy and sxxxx with geese hidden, coast is the one list word that
-// fits, and geese fits too.
-const std::string kGeeseToo = "If not, 1 word of the wider pool fits: geese.\n";
-std::string coastNamed(const std::string& also = kGeeseToo) {
-  return named("coast", 3, "1 word fits: coast.\n", also);
-}
-
-std::string slateNamed(int guesses) {
-  return named("slate", guesses, "1 word fits: slate.\n");
-}
-
-std::string won(int guesses) {
-  return "You won in " + std::to_string(guesses) + " guesses!\n" + kNewGame;
-}
-
-// The oracle, watching a coach played by hand: the first guess is shown,
-// then each answer is written with the next prompt, and the line typed at
-// it read back as the coach reads it. Faults are recorded.
-class Bench {
- public:
-  explicit Bench(const std::string& typed, bool hard = false,
-                 const std::string& first = kFirst)
-      : model_(kList, kPool, hard),
-        oracle_(model_, readCoachScript(typed, hiddenCandidates(kList, kPool)), screen_,
-                [this](CoachFault fault) { faults_.push_back(fault); }),
-        typed_(&oracle_) {
-    first_ = answer(first);
-  }
-
-  // Writes `text` and the prompt; returns the line typed, or "<end>".
-  std::string answer(const std::string& text) {
-    screen_ << text << kCoachPrompt;
-    std::string line;
-    return std::getline(typed_, line) ? line : "<end>";
-  }
-
-  // Writes what the coach writes after its last line, and ends the run.
-  const Faults& end(const std::string& text) {
-    screen_ << text;
-    oracle_.finish();
-    return faults_;
-  }
-
-  const std::string& first() const { return first_; }
-  const CoachOracle& oracle() const { return oracle_; }
-
- private:
-  CoachModel model_;
-  std::ostringstream screen_;
-  Faults faults_;
-  CoachOracle oracle_;
-  std::istream typed_;
-  std::string first_;
-};
 
 struct ScreenCase {
   const char* name;
@@ -136,20 +52,26 @@ const std::string kMustHoldA =
 
 const ScreenCase kCases[] = {
     // Right screens: no fault.
-    {"WordsThatFit", "slate\nfuzzy\nquit\n", false, {kThreeFit + next("coast")}, "", {}},
+    {"WordsThatFit",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kFuzzyFirst + kThreeFit + next("coast")},
+     "",
+     {}},
     {"AnswerNamedThenWon",
      "slate\ncrane\n.\nquit\n",
      false,
-     {slateNamed(2), won(2)},
+     {kBest + slateNamed(2), kBest + won(2)},
      "",
      {}},
     {"PoolAnswerCarriesTheGameOn",
      "geese\nfuzzy\nsxxxx\n.\n.\nquit\n",
      false,
-     {kThreeFit + next("coast"), coastNamed(),
-      named("geese", 4,
-            "No word of the list fits, but 1 of the wider pool does: geese.\n"),
-      won(4)},
+     {kFuzzyFirst + kThreeFit + next("coast"), kSxxxx + coastNamed(),
+      kBest + named("geese", 4,
+                    "No word of the list fits, but 1 of the wider pool does: geese.\n",
+                    together("0.83")),
+      kBest + won(4, together("0.83"))},
      "",
      {}},
     {"RefusalsAndHelp",
@@ -161,124 +83,140 @@ const ScreenCase kCases[] = {
     {"UndoGivesBackThePosition",
      "slate\nfuzzy\nFUZZY  \nundo\nquit\n",
      false,
-     {kThreeFit + next("coast"),
-      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit + next("coast"),
+     {kFuzzyFirst + kThreeFit + next("coast"), kFuzzyAgain + kThreeFit + next("coast"),
       "Took back fuzzy.\n" + kThreeFit + next("coast")},
      "",
      {}},
     {"UndoRightAfterAnEnd",
      "slate\ncrane\nundo\nundo\nquit\n",
      false,
-     {slateNamed(2), "Took back crane.\n" + kFirst, kNothingToUndoText},
+     {kBest + slateNamed(2), "Took back crane.\n" + kFirst, kNothingToUndoText},
      "",
      {}},
     {"NoAnswerNamedAfterItsUndo",
      "slate\ncrane\nundo\nslate\nquit\n",
      false,
-     {slateNamed(2), "Took back crane.\n" + kFirst, "You won in 1 guess!\n" + kNewGame},
+     {kBest + slateNamed(2), "Took back crane.\n" + kFirst,
+      kBest + "You won in 1 guess!\n" + kEveryBest + kNewGame},
      "",
      {}},
     {"PlaysOnToTheWin",
      "slate\nfuzzy\n",
      false,
-     {kThreeFit + next("coast"), slateNamed(3), won(3)},
+     {kFuzzyFirst + kThreeFit + next("coast"), kBest + slateNamed(3, together("0.50")),
+      kBest + won(3, together("0.50"))},
      "\n",
      {}},
     {"SuggestionThatCantBeTheAnswer",
      "slate\nfuzzy\n.\nquit\n",
      false,
-     {kThreeFit + nextApart(),
-      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit + nextApart()},
+     {kFuzzyFirst + kThreeFit + nextApart(),
+      kBest + "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit +
+          nextApart()},
      "",
      {}},
     {"HardModeRefusal",
      "slate\nxxaxx\nfuzzy\nquit\n",
      true,
-     {kThreeFit + next("slate"), kMustHoldA},
+     {kXxaxx + kThreeFit + next("slate"), kMustHoldA},
+     "",
+     {}},
+    // Every form of rating and summary: fuzzy played on, its games lost
+    // once two guesses are left.
+    {"EveryGuessFuzzy", "slate\n" + kSixFuzzies + "quit\n", false, sixFuzzies(), "", {}},
+    {"UndoAfterAnEndTakesItsRatingBack",
+     "slate\nfuzzy\nsxxxx\nundo\n.\nquit\n",
+     false,
+     {kFuzzyFirst + kThreeFit + next("coast"), kSxxxx + slateNamed(3, together("0.83")),
+      "Took back sxxxx.\n" + kThreeFit + next("coast"),
+      kBest + slateNamed(3, together("0.50"))},
      "",
      {}},
     // The words that fit, miscounted or wrong.
     {"CountTooHigh",
      "slate\nfuzzy\nquit\n",
      false,
-     {"4 words fit: crane, slate, coast.\n" + next("coast")},
+     {kFuzzyFirst + "4 words fit: crane, slate, coast.\n" + next("coast")},
      "",
      {F::kWrongFits}},
     {"HiddenAnswerLeftOut",
      "slate\nfuzzy\nquit\n",
      false,
-     {"2 words fit: crane, coast.\n" + next("coast", 2)},
+     {kFuzzyFirst + "2 words fit: crane, coast.\n" + next("coast", 2)},
      "",
      {F::kAnswerLost, F::kWrongFits}},
     {"PoolWordsWhileAListWordFits",
      "slate\nfuzzy\nquit\n",
      false,
-     {"No word of the list fits, but 1 of the wider pool does: geese.\n" +
+     {kFuzzyFirst + "No word of the list fits, but 1 of the wider pool does: geese.\n" +
       next("geese", 1)},
      "",
      {F::kAnswerLost, F::kWrongFits}},
     {"OtherWordNamed",
      "slate\ncrane\nquit\n",
      false,
-     {named("coast", 2, "1 word fits: coast.\n")},
+     {kBest + named("coast", 2, "1 word fits: coast.\n", kEveryBest)},
      "",
      {F::kAnswerLost, F::kWrongFits}},
     {"OtherPoolWordNamed",
      "geese\nfuzzy\nsxxxx\n.\nquit\n",
      false,
-     {kThreeFit + next("coast"), coastNamed(),
-      named("goose", 4,
-            "No word of the list fits, but 1 of the wider pool does: goose.\n")},
+     {kFuzzyFirst + kThreeFit + next("coast"), kSxxxx + coastNamed(),
+      kBest + named("goose", 4,
+                    "No word of the list fits, but 1 of the wider pool does: goose.\n",
+                    together("0.83"))},
      "",
      {F::kAnswerLost, F::kWrongFits}},
     // The pool words that fit too, beside a list word named.
     {"PoolWordsTooLeftOut",
      "geese\nfuzzy\nsxxxx\nquit\n",
      false,
-     {kThreeFit + next("coast"), coastNamed("")},
+     {kFuzzyFirst + kThreeFit + next("coast"), kSxxxx + coastNamed("")},
      "",
      {F::kAnswerLost, F::kWrongScreen}},
     {"PoolWordsTooWithoutTheAnswer",
      "geese\nfuzzy\nsxxxx\nquit\n",
      false,
-     {kThreeFit + next("coast"),
-      coastNamed("If not, 1 word of the wider pool fits: goose.\n")},
+     {kFuzzyFirst + kThreeFit + next("coast"),
+      kSxxxx + coastNamed("If not, 1 word of the wider pool fits: goose.\n")},
      "",
      {F::kAnswerLost, F::kWrongFits}},
     {"PoolWordsTooWithAListWord",
      "geese\nfuzzy\nsxxxx\nquit\n",
      false,
-     {kThreeFit + next("coast"),
-      coastNamed("If not, 2 words of the wider pool fit: coast, geese.\n")},
+     {kFuzzyFirst + kThreeFit + next("coast"),
+      kSxxxx + coastNamed("If not, 2 words of the wider pool fit: coast, geese.\n")},
      "",
      {F::kWrongFits}},
     {"PoolWordsTooCountedOnly",
      "geese\nfuzzy\nsxxxx\nquit\n",
      false,
-     {kThreeFit + next("coast"), coastNamed("If not, 1 word of the wider pool fits.\n")},
+     {kFuzzyFirst + kThreeFit + next("coast"),
+      kSxxxx + coastNamed("If not, 1 word of the wider pool fits.\n")},
      "",
      {F::kWrongFits}},
     {"PoolWordsTooWhenNoneFits",
      "slate\ncrane\nquit\n",
      false,
-     {named("slate", 2, "1 word fits: slate.\n", kGeeseToo)},
+     {kBest + named("slate", 2, "1 word fits: slate.\n", kEveryBest, kGeeseToo)},
      "",
      {F::kWrongScreen}},
     {"PoolWordsTooBesideAPoolWordNamed",
      "geese\nfuzzy\nsxxxx\n.\nquit\n",
      false,
-     {kThreeFit + next("coast"), coastNamed(),
-      named("geese", 4,
-            "No word of the list fits, but 1 of the wider pool does: geese.\n",
-            kGeeseToo)},
+     {kFuzzyFirst + kThreeFit + next("coast"), kSxxxx + coastNamed(),
+      kBest + named("geese", 4,
+                    "No word of the list fits, but 1 of the wider pool does: geese.\n",
+                    together("0.83"), kGeeseToo)},
      "",
      {F::kWrongScreen}},
     {"LostBeforeTheSixthGuess",
      "slate\nfuzzy\nquit\n",
      false,
-     {"That was your last guess: the game is lost.\nThe words that fit: crane, slate, "
+     {kFuzzyFirst +
+      "That was your last guess: the game is lost.\nThe words that fit: crane, slate, "
       "coast.\n" +
-      kNewGame},
+      together("0.50") + kNewGame},
      "",
      {F::kWrongScreen}},
     // Lines answered otherwise than the rules say.
@@ -304,44 +242,148 @@ const ScreenCase kCases[] = {
     {"AgainNotSaid",
      "slate\nfuzzy\nfuzzy\nquit\n",
      false,
-     {kThreeFit + next("coast"), kThreeFit + next("coast")},
+     {kFuzzyFirst + kThreeFit + next("coast"),
+      costs("1.00", "coast") + kThreeFit + next("coast")},
      "",
      {F::kWrongScreen}},
     {"HardModeBreakPlayed",
      "slate\nxxaxx\nfuzzy\nquit\n",
      true,
-     {kThreeFit + next("slate"), kThreeFit + next("slate")},
+     {kXxaxx + kThreeFit + next("slate"), kThreeFit + next("slate")},
      "",
      {F::kWrongScreen}},
     {"UndoTakesBackAnother",
      "slate\nfuzzy\nundo\nquit\n",
      false,
-     {kThreeFit + next("coast"), "Took back crane.\n" + kFirst},
+     {kFuzzyFirst + kThreeFit + next("coast"), "Took back crane.\n" + kFirst},
      "",
      {F::kWrongScreen}},
     {"NothingToUndoRightAfterAnEnd",
      "slate\ncrane\nundo\nquit\n",
      false,
-     {slateNamed(2), kNothingToUndoText},
+     {kBest + slateNamed(2), kNothingToUndoText},
      "",
      {F::kWrongScreen}},
+    // Ratings: left out, of a line refused, against another guess than the
+    // one named, over other games, or the guess named rated below the best.
+    {"RatingLeftOut",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {kThreeFit + next("coast")},
+     "",
+     {F::kWrongRating}},
+    {"RatingOfARefusal",
+     "slate\nzzzzz 11111\nquit\n",
+     false,
+     {kBest + kNoWordFirstText},
+     "",
+     {F::kWrongRating}},
+    {"RatingAgainstAnotherGuess",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {costs("0.50", "slate") + kThreeFit + next("coast")},
+     "",
+     {F::kWrongRating}},
+    {"RatingAgainstTheNextGuess",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {costs("0.50", "coast") + kThreeFit + next("coast")},
+     "",
+     {F::kWrongRating}},
+    {"RatingOverOtherGames",
+     "slate\n" + kSixFuzzies + "quit\n",
+     false,
+     sixFuzzies("Your guess loses 2 more of the 4 games than coast.\n"),
+     "",
+     {F::kWrongRating}},
+    {"RatingOfTheGuessNamedBelowTheBest",
+     "slate\nfuzzy\n.\nquit\n",
+     false,
+     {kFuzzyFirst + kThreeFit + nextApart(),
+      costs("1.00", "fuzzy") + "fuzzy again tells nothing new; undo takes it back.\n" +
+          kThreeFit + nextApart()},
+     "",
+     {F::kWrongRating}},
+    {"RatingOfAnotherFigure",
+     "slate\nfuzzy\nquit\n",
+     false,
+     {costs("0.25") + kThreeFit + next("coast")},
+     "",
+     {F::kWrongRating}},
+    {"RatingOfAGuessAsGoodCosting",
+     "slate\nslate\nquit\n",
+     false,
+     {costs("0.25") + "You won in 1 guess!\n" + together("0.25") + kNewGame},
+     "",
+     {F::kWrongRating}},
+    // Summaries: left out, in the wrong place, of other figures, of guesses
+    // undone, or leaving out the game a named answer carries on.
+    {"SummaryLeftOut",
+     "slate\ncrane\nquit\n",
+     false,
+     {kBest + slateNamed(2, "")},
+     "",
+     {F::kWrongSummary}},
+    {"SummaryAfterTheNewGame",
+     "slate\ncrane\nquit\n",
+     false,
+     {kBest + slateNamed(2, "") + kEveryBest},
+     "",
+     {F::kWrongSummary}},
+    {"SummaryBeforeTheWin",
+     "slate\ncrane\n.\nquit\n",
+     false,
+     {kBest + slateNamed(2), kBest + kEveryBest + "You won in 2 guesses!\n" + kNewGame},
+     "",
+     {F::kWrongSummary}},
+    {"SummaryOfEveryGuessTheBest",
+     "slate\nfuzzy\n.\nquit\n",
+     false,
+     {kFuzzyFirst + kThreeFit + next("coast"), kBest + slateNamed(3)},
+     "",
+     {F::kWrongSummary}},
+    {"SummaryKeepsAGuessUndone",
+     "slate\nfuzzy\nsxxxx\nundo\n.\nquit\n",
+     false,
+     {kFuzzyFirst + kThreeFit + next("coast"), kSxxxx + slateNamed(3, together("0.83")),
+      "Took back sxxxx.\n" + kThreeFit + next("coast"),
+      kBest + slateNamed(3, together("0.83"))},
+     "",
+     {F::kWrongSummary}},
+    {"SummaryLeavesOutTheGameCarriedOn",
+     "geese\nfuzzy\nsxxxx\n.\nquit\n",
+     false,
+     {kFuzzyFirst + kThreeFit + next("coast"), kSxxxx + coastNamed(),
+      kBest + named("geese", 4,
+                    "No word of the list fits, but 1 of the wider pool does: geese.\n",
+                    kEveryBest)},
+     "",
+     {F::kWrongSummary}},
+    {"SummaryOfTheLossOfAnotherGuess",
+     "slate\n" + kSixFuzzies + "quit\n",
+     false,
+     sixFuzzies(kLosesTwo,
+                "Your guesses lose 1 more of the 3 games than best play, and "
+                "cost 3.50 of a guess more.\n"),
+     "",
+     {F::kWrongSummary}},
     // Suggestions.
     {"SuggestionNoGuess",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit + nextApart("zzzzz")},
+     {kFuzzyFirst + kThreeFit + nextApart("zzzzz")},
      "",
      {F::kBadSuggestion}},
     {"SuggestionMiscounted",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit + next("coast", 4)},
+     {kFuzzyFirst + kThreeFit + next("coast", 4)},
      "",
      {F::kBadSuggestion}},
     {"SuggestionWinsMoreThanAll",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit +
+     {kFuzzyFirst + kThreeFit +
       "Best next guess: coast\nIt wins 3 of the 3 games left, 1.67 more guesses on "
       "average.\n"},
      "",
@@ -351,27 +393,28 @@ const ScreenCase kCases[] = {
     {"SuggestionMeanBelowOne",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit + next("coast", 3, "0.67")},
+     {kFuzzyFirst + kThreeFit + next("coast", 3, "0.67")},
      "",
      {F::kBadSuggestion}},
     {"SuggestionMeanAboveTheGuessesLeft",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit + next("coast", 3, "5.34")},
+     {kFuzzyFirst + kThreeFit + next("coast", 3, "5.34")},
      "",
      {F::kBadSuggestion}},
     {"SuggestionMeanWithoutMore",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit + "Best next guess: coast\nIt wins all 3 games left, 1.67 guesses on "
-                  "average.\n"},
+     {kFuzzyFirst + kThreeFit +
+      "Best next guess: coast\nIt wins all 3 games left, 1.67 guesses on "
+      "average.\n"},
      "",
      {F::kBadSuggestion}},
     // Said not to be the answer exactly when it is none of the words that fit.
     {"SuggestionThatFitsSaidNotTo",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit +
+     {kFuzzyFirst + kThreeFit +
       "Best next guess: coast, which can't be the answer but tells the 3 words apart "
       "best.\nIt wins all 3 games left, 1.67 more guesses on average.\n"},
      "",
@@ -379,27 +422,26 @@ const ScreenCase kCases[] = {
     {"SuggestionThatCantBeNotSaid",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit + next("fuzzy")},
+     {kFuzzyFirst + kThreeFit + next("fuzzy")},
      "",
      {F::kBadSuggestion}},
     {"SuggestionThatCantBeMiscounted",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit + nextApart("fuzzy", 4)},
+     {kFuzzyFirst + kThreeFit + nextApart("fuzzy", 4)},
      "",
      {F::kBadSuggestion}},
     {"SuggestionBreaksHardMode",
      "slate\nxxaxx\nquit\n",
      true,
-     {kThreeFit + nextApart()},
+     {kXxaxx + kThreeFit + nextApart()},
      "",
      {F::kBadSuggestion}},
     // A position shown again with another screen.
     {"UndoShowsAnotherSuggestion",
      "slate\nfuzzy\nfuzzy\nundo\nquit\n",
      false,
-     {kThreeFit + next("coast"),
-      "fuzzy again tells nothing new; undo takes it back.\n" + kThreeFit + next("coast"),
+     {kFuzzyFirst + kThreeFit + next("coast"), kFuzzyAgain + kThreeFit + next("coast"),
       "Took back fuzzy.\n" + kThreeFit + next("crane")},
      "",
      {F::kScreenChanged}},
@@ -407,7 +449,7 @@ const ScreenCase kCases[] = {
     {"TextAfterTheEnd",
      "slate\nfuzzy\nquit\n",
      false,
-     {kThreeFit + next("coast")},
+     {kFuzzyFirst + kThreeFit + next("coast")},
      "Guess and colours: ",
      {F::kBadEnd}},
     {"PromptAfterQuit", "!quit\n", false, {""}, "\n", {F::kWrongScreen, F::kBadEnd}},
@@ -429,7 +471,7 @@ TEST(CoachOracle, ReportsAFirstGuessCountedAsMidGame) {
 // game: after the refusals, the oracle gives up and says so.
 TEST(CoachOracle, ReportsAGameTheCoachsOwnPlayNeverEnds) {
   Bench bench("slate\nfuzzy\n");
-  EXPECT_EQ(bench.answer(kThreeFit + next("coast")), "coast 33122");
+  EXPECT_EQ(bench.answer(kFuzzyFirst + kThreeFit + next("coast")), "coast 33122");
   for (int refused = 0; refused < 100 && bench.answer(kNoWordText) != "<end>";
        ++refused) {
   }
@@ -446,14 +488,15 @@ TEST(CoachOracle, TheReplayWithoutRefusalsLeavesOutTheirLinesAndAnswers) {
   Bench bench("slate\nhelp\nfuzzy\nslat 1\nquit\n");
   EXPECT_EQ(bench.first(), "help");
   bench.answer(kHelp);
-  bench.answer(kThreeFit + next("coast"));
+  bench.answer(kFuzzyFirst + kThreeFit + next("coast"));
   bench.answer(kBadGuessText);
   EXPECT_EQ(bench.end(""), Faults());
   ASSERT_TRUE(refusedAny(bench.oracle()));
   std::string typed, screen;
   withoutRefusals(bench.oracle(), typed, screen);
   EXPECT_EQ(typed, "fuzzy 33333\nquit\n");
-  EXPECT_EQ(screen, kFirst + kCoachPrompt + kThreeFit + next("coast") + kCoachPrompt);
+  EXPECT_EQ(screen, kFirst + kCoachPrompt + kFuzzyFirst + kThreeFit + next("coast") +
+                        kCoachPrompt);
 }
 
 // The real coach, watched over every hidden answer of the list and the pool
@@ -472,7 +515,7 @@ Faults watchedCoach(const std::string& typed, bool hard,
                     const std::vector<std::string>& list = kList) {
   FiveWords ordered = tableOf(list);
   sortByGrade(ordered);
-  CoachModel model(liveWords(ordered), kPool, hard);
+  CoachModel model(liveWords(ordered), kPool, {6, hard});
   std::ostringstream screen;
   Faults faults;
   CoachOracle oracle(model, readCoachScript(typed, hiddenCandidates(list, kPool)), screen,
