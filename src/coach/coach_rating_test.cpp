@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,18 +89,11 @@ std::string lineTyped(const std::string& guess, const std::string& answer) {
   return guess + " " + colouringText(scoreGuess(guess, answer));
 }
 
-// The last guess a screen names: the best next or first guess, or the answer.
-std::string named(const std::string& screen, const char* what) {
-  static const std::regex kNamed(
-      "(Best next guess: |Best first guess: |The answer is )([a-z]{5})");
-  std::string found;
-  for (std::sregex_iterator it(screen.begin(), screen.end(), kNamed), end; it != end;
-       ++it) {
-    if (std::string(what).empty() || (*it)[1] == what) {
-      found = (*it)[2];
-    }
-  }
-  return found;
+// The last guess a screen names after `what`: "Best next guess: ",
+// "Best first guess: " or "The answer is ".
+std::string named(const std::string& screen, const std::string& what) {
+  const std::size_t at = screen.rfind(what);
+  return at == std::string::npos ? "" : screen.substr(at + what.size(), 5);
 }
 
 // A guess to type: the coach's now and then, a guess typed before now and
