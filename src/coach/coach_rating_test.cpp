@@ -3,7 +3,9 @@
 // words, words of neither, a guess typed again) and colours from a hidden
 // answer of the list or the pool, against a fresh search's cost of the guess
 // and of the best guess at the position it was played from; and the line that
-// sums up each game, against the ratings of its guesses.
+// sums up each game, against the ratings of its guesses. Then positions those
+// games never reach: a hard rule that leaves a guess few ways on, and many
+// words fitting after the first guess.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -23,6 +25,7 @@
 #include "game/turns.h"
 #include "ranking/sort_by_grade.h"
 #include "testing/case_name.h"
+#include "testing/shipped_list.h"
 #include "testing/test_table.h"
 
 namespace fiveletter {
@@ -186,6 +189,57 @@ INSTANTIATE_TEST_SUITE_P(Rules, CoachRatingTest,
                                          RatingRules{"WithinThree", {3, false}},
                                          RatingRules{"Hard", {6, true}},
                                          RatingRules{"HardWithinFour", {4, true}}),
+                         CaseName());
+
+// Seven words that differ only in their first letter, and two that tell them
+// apart better than any of them.
+const std::vector<std::string> kIlls = {"bills", "fills", "hills", "kills", "mills",
+                                        "pills", "wills", "whomp", "swamp"};
+
+struct FixedCase {
+  const char* name;
+  std::vector<std::string> list;  // none: the shipped list
+  OptimalRules rules;
+  std::vector<std::string> lines;
+  std::vector<std::string> ratings;  // the line that rates each one
+};
+
+class CoachFixedRatingTest : public testing::TestWithParam<FixedCase> {};
+
+TEST_P(CoachFixedRatingTest, RatesEachGuessAtItsPosition) {
+  const FixedCase& c = GetParam();
+  FiveWords ordered = c.list.empty() ? shippedOrdered() : tableOf(c.list);
+  if (!c.list.empty()) {
+    sortByGrade(ordered);
+  }
+  CoachSession session(ordered, {}, c.rules, 2);
+  session.settleFirst(nullptr);
+  for (std::size_t i = 0; i < c.lines.size(); ++i) {
+    std::ostringstream out;
+    session.answer(c.lines[i], out);
+    EXPECT_EQ(out.str().substr(0, out.str().find('\n')), c.ratings[i]) << c.lines[i];
+  }
+}
+
+const FixedCase kFixedCases[] = {
+    // After xills 31111 the hard rule keeps -ills, so the seven words are
+    // tried one at a time and two are lost; whomp first tells them apart.
+    {"HardRuleKeptAfterTheGuess",
+     kIlls,
+     {6, true},
+     {"xills 31111"},
+     {"Your guess loses 2 more of the 9 games than whomp."}},
+    // Only a first guess over many words is not rated: the second, over the
+    // 2284 words without a q, with one guess left, is; qlate wins none.
+    {"ManyWordsAfterTheFirstGuess",
+     {},
+     {2, false},
+     {"qqqqq 33333", "qlate 31111"},
+     {"Your guess is not rated: that would take too long.",
+      "Your guess loses 1 more of the 2284 games than fuzzy."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Positions, CoachFixedRatingTest, testing::ValuesIn(kFixedCases),
                          CaseName());
 
 }  // namespace

@@ -267,6 +267,18 @@ TEST(CoachSessionTest, UndoTakesTheRatingBackWithTheGuess) {
   EXPECT_EQ(back[3], back[1]);
 }
 
+// Once a new game has begun, the game that ended is gone with its ratings:
+// undone back to nothing, the next game sums up only its own guesses.
+TEST(CoachSessionTest, AGameGoneForGoodTakesItsRatingsWithIt) {
+  const std::vector<std::string> screens =
+      play({"qqqqq 33333", "crane 11111", "slate 33333", "undo", "undo", "crane 11111"});
+  EXPECT_TRUE(holds(screens[1], "\nYour guesses cost 1.00 of a guess over best play.\n"))
+      << screens[1];
+  EXPECT_EQ(screens[4], "Nothing to undo.\n");
+  EXPECT_TRUE(holds(screens[5], "\nEvery guess was one of the best.\n\nNew game.\n"))
+      << screens[5];
+}
+
 // After hoist 31311 one list word fits, coast, and two pool words, boost
 // and roost.
 const char* const kCoastNamed =

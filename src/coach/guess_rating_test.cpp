@@ -36,6 +36,8 @@ const RatingCase kRatingCases[] = {
      "Your guess is one of the best."},
     {"MoreGuesses", rated(50, {0, 131}),
      "Your guess costs 0.62 of a guess a game more than slate."},
+    {"TenHundredths", rated(10, {0, 101}),
+     "Your guess costs 0.10 of a guess a game more than slate."},
     {"HalfAHundredthRoundsUp", rated(8, {0, 101}, {0, 100}),
      "Your guess costs 0.13 of a guess a game more than slate."},
     {"JustBelowHalfRoundsDown", rated(3, {0, 101}, {0, 100}),
@@ -97,6 +99,11 @@ const SummaryCase kSummaryCases[] = {
     {"FirstOfEqualShares",
      {rated(10, {1, 10}, {0, 10}), rated(20, {2, 10}, {0, 10})},
      "Your guesses lose 1 more of the 10 games than best play."},
+    // A guess that loses more games is told by its loss alone: the guesses
+    // of the games it wins are not counted against best play's.
+    {"LossBesideMoreGuesses",
+     {rated(15, {2, 40}, {0, 10})},
+     "Your guesses lose 2 more of the 15 games than best play."},
     {"LossAndCost",
      {rated(15, {0, 30}, {0, 15}), rated(15, {2, 10}, {0, 10}),
       rated(15, {0, 20}, {0, 5})},
