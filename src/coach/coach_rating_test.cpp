@@ -25,6 +25,7 @@
 #include "game/turns.h"
 #include "ranking/sort_by_grade.h"
 #include "testing/case_name.h"
+#include "testing/coach_words.h"
 #include "testing/shipped_list.h"
 #include "testing/test_table.h"
 
@@ -32,11 +33,8 @@ namespace fiveletter {
 
 namespace {
 
-const std::vector<std::string> kList = {"fuzzy", "jazzy", "civic", "cynic", "cocoa",
-                                        "melee", "comic", "eerie", "river", "steel",
-                                        "tepid", "coast", "slate", "ocean", "crane"};
-const std::vector<std::string> kPool = {"boost", "roost", "ghost", "hoist",
-                                        "moist", "joist", "foist", "midst"};
+const std::vector<std::string>& kList = kCoachList;
+const std::vector<std::string>& kPool = kCoachPool;
 const std::vector<std::string> kNeither = {"qqqqq", "bench", "lymph"};
 
 // What a fresh search says the rating of `guess` after `turns` must be, the
@@ -190,11 +188,6 @@ INSTANTIATE_TEST_SUITE_P(Rules, CoachRatingTest,
                                          RatingRules{"Hard", {6, true}},
                                          RatingRules{"HardWithinFour", {4, true}}),
                          CaseName());
-
-// Seven words that differ only in their first letter, and two that tell them
-// apart better than any of them.
-const std::vector<std::string> kIlls = {"bills", "fills", "hills", "kills", "mills",
-                                        "pills", "wills", "whomp", "swamp"};
 
 struct FixedCase {
   const char* name;

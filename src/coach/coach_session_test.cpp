@@ -12,6 +12,7 @@
 
 #include "ranking/sort_by_grade.h"
 #include "testing/case_name.h"
+#include "testing/coach_words.h"
 #include "testing/ends_with.h"
 #include "testing/test_table.h"
 
@@ -19,18 +20,9 @@ namespace fiveletter {
 
 namespace {
 
-// Words of distinct grades, so the start-up ordering keeps file order.
-const std::vector<std::string> kList = {"fuzzy", "jazzy", "civic", "cynic", "cocoa",
-                                        "melee", "comic", "eerie", "river", "steel",
-                                        "tepid", "coast", "slate", "ocean", "crane"};
-// Words that share no letter with the guesses below but o, i and s, t.
-const std::vector<std::string> kPool = {"boost", "roost", "ghost", "hoist",
-                                        "moist", "joist", "foist", "midst"};
+const std::vector<std::string>& kList = kCoachList;
+const std::vector<std::string>& kPool = kCoachPool;
 
-// Seven words that differ only in their first letter, which a guess that
-// can't be the answer, whomp or swamp, tells apart better than any of them.
-const std::vector<std::string> kIlls = {"bills", "fills", "hills", "kills", "mills",
-                                        "pills", "wills", "whomp", "swamp"};
 const std::vector<std::string> kOnlyIlls(kIlls.begin(), kIlls.begin() + 7);
 const std::vector<std::string> kNoIlls(kIlls.begin() + 7, kIlls.end());
 
