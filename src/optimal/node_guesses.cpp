@@ -16,6 +16,12 @@ bool NodeSearch::anAnswerSplitsAll(const Node& node) const {
   return false;
 }
 
+bool NodeSearch::wonBy(const Node& node, int guess) const {
+  const int answer = context_->winner[static_cast<std::size_t>(guess)];
+  return answer >= 0 &&
+         std::binary_search(node.answers->begin(), node.answers->end(), answer);
+}
+
 Value NodeSearch::twoLeftValue(const Node& node, Shape shape) const {
   // With one turn left a colouring wins one of its games and loses the rest.
   const int games = node.size();
@@ -27,26 +33,31 @@ Value NodeSearch::twoLeft(const Node& node, Value bound) {
   if (anAnswerSplitsAll(node)) {
     return 2 * games - 1;
   }
-  // No answer tells the others apart, so every guess costs 2 * games at
-  // least, which one that tells them all apart costs. Any other loses a game,
-  // at kLostGame + 1 + games at least: when the bound asks for no game lost,
-  // that is all there is to know.
-  if (bound <= kLostGame) {
-    for (const int guess : *node.guesses) {
-      if (partitioner_.splitsApart(guess, *node.answers)) {
-        return 2 * games;
-      }
-    }
-    return kLostGame + 1 + games;
-  }
+  // A guess that loses `lost` games with one turn left after it costs
+  // 2 * games - 1 + lost * kLostGame at least, its other games won on the
+  // next guess and one, at best, on this one. So only guesses that lose
+  // fewer than `cut` games can come below the bound, and only those that
+  // lose no more than the best so far can beat it: counting a guess's
+  // losses stops as soon as it passes them.
+  const auto floorOf = [&](Value lost) { return 2 * games - 1 + lost * kLostGame; };
+  const Value cut = std::min(games, (bound - floorOf(0) + kLostGame - 1) / kLostGame);
   Value best = kNoBound;
+  int most = static_cast<int>(cut) - 1;
   for (const int guess : *node.guesses) {
-    best = std::min(best, twoLeftValue(node, partitioner_.shape(guess, *node.answers)));
+    const int lost = partitioner_.lostWithOneLeft(guess, *node.answers, most);
+    if (lost > most) {
+      continue;
+    }
+    const int wins = wonBy(node, guess) ? 1 : 0;
+    best = std::min(best, twoLeftValue(node, {wins, node.size() - wins - lost}));
+    most = lost;
+    // No answer tells the others apart, so no guess costs less than one
+    // that tells them all apart.
     if (best == 2 * games) {
       break;
     }
   }
-  return best;
+  return best < kNoBound ? best : floorOf(cut);
 }
 
 std::vector<std::pair<Value, int>> NodeSearch::orderedGuesses(const Node& node) {

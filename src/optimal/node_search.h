@@ -87,6 +87,8 @@ class NodeSearch {
   // it costs the least that any strategy can.
   bool anAnswerSplitsAll(const Node& node) const;
   Value twoLeftValue(const Node& node, Shape shape) const;
+  // Whether `guess` is one of the node's answers.
+  bool wonBy(const Node& node, int guess) const;
   // What one guess of the node tells of its value: exact when an answer
   // tells every other one apart, else a lower bound; three turns left.
   MemoEntry oneGuessBound(const Node& node);

@@ -13,37 +13,57 @@ Partitioner::Row Partitioner::rowOf(int guess) const {
           context_->winner[static_cast<std::size_t>(guess)]};
 }
 
+namespace {
+
+// Marks colourings seen, one bit each.
+class Seen {
+ public:
+  // Whether `colouring` was seen before; it is from now on.
+  bool mark(unsigned colouring) {
+    const std::uint64_t bit = std::uint64_t{1} << (colouring & 63);
+    std::uint64_t& word = bits_[colouring >> 6];
+    const bool before = (word & bit) != 0;
+    word |= bit;
+    return before;
+  }
+
+ private:
+  std::array<std::uint64_t, (kColourings + 63) / 64> bits_{};
+};
+
+}  // namespace
+
 Shape Partitioner::shape(int guess, const std::vector<int>& answers) const {
   const auto [row, winner] = rowOf(guess);
-  // A mark per colouring that some answer other than the guess gives, the
-  // guess's own answer marking the slot past them: each answer only stores,
-  // and the marks are added up after.
-  std::array<std::uint8_t, kColourings + 1> seen{};
-  bool won = false;
+  Seen seen;
+  Shape shape;
   for (const int answer : answers) {
-    const bool isWinner = answer == winner;
-    won |= isWinner;
-    seen[isWinner ? kColourings : row[answer]] = 1;
+    if (answer == winner) {
+      shape.wins = 1;
+    } else if (!seen.mark(row[answer])) {
+      ++shape.parts;
+    }
   }
-  int parts = 0;
-  for (std::size_t c = 0; c < kColourings; ++c) {
-    parts += seen[c];
+  return shape;
+}
+
+int Partitioner::lostWithOneLeft(int guess, const std::vector<int>& answers,
+                                 int most) const {
+  // The guess's own answer is the only one of all greens: it never meets
+  // another's colouring.
+  const std::uint8_t* row = rowOf(guess).colours;
+  Seen seen;
+  int lost = 0;
+  for (const int answer : answers) {
+    if (seen.mark(row[answer]) && ++lost > most) {
+      break;
+    }
   }
-  return {won ? 1 : 0, parts};
+  return lost;
 }
 
 bool Partitioner::splitsApart(int guess, const std::vector<int>& answers) const {
-  const auto [row, winner] = rowOf(guess);
-  std::array<std::uint64_t, (kColourings + 63) / 64> seen{};
-  for (const int answer : answers) {
-    const unsigned colouring = row[answer];
-    const std::uint64_t bit = std::uint64_t{1} << (colouring & 63);
-    if (answer != winner && (seen[colouring >> 6] & bit) != 0) {
-      return false;
-    }
-    seen[colouring >> 6] |= answer == winner ? 0 : bit;
-  }
-  return true;
+  return lostWithOneLeft(guess, answers, 0) == 0;
 }
 
 std::vector<Part> Partitioner::split(int guess, const std::vector<int>& answers) {

@@ -32,6 +32,10 @@ class Partitioner {
   // Whether the answers other than the guess give it different colourings
   // each: shape's parts is their count, found sooner when it is not.
   bool splitsApart(int guess, const std::vector<int>& answers) const;
+  // The games lost when one turn is left after the guess: the answers other
+  // than it whose colouring an answer before them gave. Counting stops once
+  // it passes `most`.
+  int lostWithOneLeft(int guess, const std::vector<int>& answers, int most) const;
   // The parts of the answers other than the guess, largest first (then in
   // colouring order).
   std::vector<Part> split(int guess, const std::vector<int>& answers);
