@@ -66,11 +66,18 @@ Value NodeSearch::valueOf(const Node& node, int guess, Value bound) {
   if (known.sum >= bound) {
     return known.sum;
   }
-  // What the memo knows of each colouring, then, with three turns left or
+  // What is known of the sets that lose a game, in normal play, then what
+  // the memo knows of each colouring, then, with three turns left or
   // more, the bound of one guess (cheap beside a search), then searches.
   std::vector<MemoKey> keys(parts.size());
   std::vector<MemoEntry> entries(parts.size());
   Children children{*this, node, guess, parts};
+  for (std::size_t i = 0; left <= 3 && i < parts.size(); ++i) {
+    const Value floor = losingFloor(parts[i].answers, left);
+    if (floor > known.least[i] && known.raise(i, floor)) {
+      return known.sum;
+    }
+  }
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (remembered(parts[i].answers.size(), left)) {
       keys[i] =
@@ -85,7 +92,7 @@ Value NodeSearch::valueOf(const Node& node, int guess, Value bound) {
     if (remembered(parts[i].answers.size(), left) && entries[i].value == 0) {
       entries[i] = oneGuessBound(children.at(i));
       memo_->store(keys[i], entries[i]);
-      if (known.raise(i, entries[i].value)) {
+      if (entries[i].value > known.least[i] && known.raise(i, entries[i].value)) {
         return known.sum;
       }
     }

@@ -1,5 +1,6 @@
 // The node search's loops over guesses, for a node of two answers or more.
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "optimal/node_search.h"
@@ -28,6 +29,94 @@ Value NodeSearch::twoLeftValue(const Node& node, Shape shape) const {
   return games + shape.parts + lostValue(games - shape.wins - shape.parts, 1);
 }
 
+bool NodeSearch::noGuessSplits(const std::vector<int>& answers,
+                               const std::vector<int>& guesses) {
+  if (context_->hard) {
+    return std::none_of(guesses.begin(), guesses.end(), [&](int guess) {
+      return partitioner_.splitsApart(guess, answers);
+    });
+  }
+  if (losingTwoLeft_.heldBy(answers) != nullptr) {
+    return true;
+  }
+  // Two answers that each guess fails to tell apart make a set that no
+  // guess splits either. Most guesses fail on answers already taken, which
+  // keeps the set small and each guess quick to try.
+  std::vector<int> held;
+  for (const int guess : guesses) {
+    if (held.empty() || partitioner_.splitsApart(guess, held)) {
+      const auto [earlier, later] = partitioner_.sameColouring(guess, answers);
+      if (earlier < 0) {
+        return false;
+      }
+      for (const int answer : {earlier, later}) {
+        const auto at = std::lower_bound(held.begin(), held.end(), answer);
+        if (at == held.end() || *at != answer) {
+          held.insert(at, answer);
+        }
+      }
+    }
+  }
+  losingTwoLeft_.add(std::move(held));
+  return true;
+}
+
+bool NodeSearch::losesAfter(int guess, const std::vector<int>& answers, bool search,
+                            const std::vector<int>** lost) {
+  // Parts come largest first, and two answers are always told apart.
+  for (const Part& part : partitioner_.split(guess, answers)) {
+    if (part.answers.size() < 3) {
+      break;
+    }
+    const std::vector<int>* held = losingTwoLeft_.heldBy(part.answers);
+    if (held == nullptr && search && noGuessSplits(part.answers, context_->guesses)) {
+      held = losingTwoLeft_.heldBy(part.answers);
+    }
+    if (held != nullptr) {
+      *lost = held;
+      return true;
+    }
+  }
+  return false;
+}
+
+void NodeSearch::keepLosingCore(const Node& node) {
+  if (context_->hard) {
+    return;
+  }
+  std::vector<int> core;
+  for (const int guess : *node.guesses) {
+    const std::vector<int>* lost = nullptr;
+    if (!core.empty() && losesAfter(guess, core, false, &lost)) {
+      continue;
+    }
+    if (!losesAfter(guess, *node.answers, true, &lost)) {
+      return;  // only when the losing sets are full
+    }
+    std::vector<int> both;
+    std::set_union(core.begin(), core.end(), lost->begin(), lost->end(),
+                   std::back_inserter(both));
+    core.swap(both);
+  }
+  losingThreeLeft_.add(std::move(core));
+}
+
+Value NodeSearch::losingFloor(const std::vector<int>& answers, int turnsLeft) const {
+  // A game lost costs kLostGame and the turns left; of the others one costs
+  // a guess at least, every other two.
+  const Value games = static_cast<Value>(answers.size());
+  if (context_->hard || games < 3) {
+    return 0;
+  }
+  if (turnsLeft == 2 && losingTwoLeft_.heldBy(answers) != nullptr) {
+    return kLostGame + 2 * games - 1;
+  }
+  if (turnsLeft == 3 && losingThreeLeft_.heldBy(answers) != nullptr) {
+    return kLostGame + 2 * games;
+  }
+  return 0;
+}
+
 Value NodeSearch::twoLeft(const Node& node, Value bound) {
   const Value games = node.size();
   if (anAnswerSplitsAll(node)) {
@@ -41,6 +130,9 @@ Value NodeSearch::twoLeft(const Node& node, Value bound) {
   // losses stops as soon as it passes them.
   const auto floorOf = [&](Value lost) { return 2 * games - 1 + lost * kLostGame; };
   const Value cut = std::min(games, (bound - floorOf(0) + kLostGame - 1) / kLostGame);
+  if (cut == 1) {
+    return noGuessSplits(*node.answers, *node.guesses) ? floorOf(1) : 2 * games;
+  }
   Value best = kNoBound;
   int most = static_cast<int>(cut) - 1;
   for (const int guess : *node.guesses) {

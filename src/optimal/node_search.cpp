@@ -74,13 +74,20 @@ Value NodeSearch::valueWith(const Node& node, const MemoKey& key, MemoEntry know
   if (known.exact || known.value >= bound) {
     return known.value;
   }
-  const Value least = leastValue(node.size(), node.turnsLeft);
+  const Value floor = losingFloor(*node.answers, node.turnsLeft);
+  const Value least = std::max(leastValue(node.size(), node.turnsLeft), floor);
   if (least >= bound) {
     return least;
   }
-  const Value found = node.turnsLeft == 2 ? twoLeft(node, bound)
-                                          : searchGuesses(node, known.value, bound);
+  const Value found = node.turnsLeft == 2
+                          ? twoLeft(node, bound)
+                          : searchGuesses(node, std::max(known.value, least), bound);
   memo_->store(key, {found, found < bound});
+  // A node of three turns left that loses a game, and holds no set known to
+  // lose one: the set it holds spares the search of others that hold it.
+  if (node.turnsLeft == 3 && found >= kLostGame && floor == 0) {
+    keepLosingCore(node);
+  }
   return found;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "optimal/hard_rule.h"
+#include "optimal/losing_sets.h"
 #include "optimal/partition.h"
 #include "optimal/search_context.h"
 #include "optimal/search_memo.h"
@@ -50,7 +51,11 @@ struct ValuedGuess {
 class NodeSearch {
  public:
   NodeSearch(const SearchContext& context, SearchMemo& memo)
-      : context_(&context), memo_(&memo), partitioner_(context) {}
+      : context_(&context),
+        memo_(&memo),
+        partitioner_(context),
+        losingTwoLeft_(context.set->answers.size()),
+        losingThreeLeft_(context.set->answers.size()) {}
 
   // The value of the node's best strategy, exact when it is below `bound`;
   // otherwise a lower bound of it no lower than `bound`.
@@ -86,6 +91,21 @@ class NodeSearch {
   // Whether an answer of the node tells all the others apart: then guessing
   // it costs the least that any strategy can.
   bool anAnswerSplitsAll(const Node& node) const;
+  // Whether none of `guesses` tells `answers` apart: in normal play one of
+  // the losing sets of two turns left known, or found by trying every guess
+  // and then kept.
+  bool noGuessSplits(const std::vector<int>& answers, const std::vector<int>& guesses);
+  // In normal play, whether a colouring of `guess` over `answers` holds a
+  // losing set of two turns left, known or, when `search`, found; `lost`
+  // then points at it.
+  bool losesAfter(int guess, const std::vector<int>& answers, bool search,
+                  const std::vector<int>** lost);
+  // In normal play, once the node, of three turns left, is known to lose a
+  // game: keeps a set of its answers that loses one too, each guess leaving
+  // a colouring that holds a losing set of two turns left.
+  void keepLosingCore(const Node& node);
+  // The least value of a node known to lose a game, in normal play, or 0.
+  Value losingFloor(const std::vector<int>& answers, int turnsLeft) const;
   Value twoLeftValue(const Node& node, Shape shape) const;
   // Whether `guess` is one of the node's answers.
   bool wonBy(const Node& node, int guess) const;
@@ -97,6 +117,8 @@ class NodeSearch {
   const SearchContext* context_;
   SearchMemo* memo_;
   Partitioner partitioner_;
+  LosingSets losingTwoLeft_;
+  LosingSets losingThreeLeft_;
 };
 
 }  // namespace fiveletter

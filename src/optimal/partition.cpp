@@ -62,6 +62,21 @@ int Partitioner::lostWithOneLeft(int guess, const std::vector<int>& answers,
   return lost;
 }
 
+std::pair<int, int> Partitioner::sameColouring(int guess,
+                                               const std::vector<int>& answers) const {
+  const std::uint8_t* row = rowOf(guess).colours;
+  std::array<int, kColourings> first;
+  first.fill(-1);
+  for (const int answer : answers) {
+    int& earlier = first[row[answer]];
+    if (earlier >= 0) {
+      return {earlier, answer};
+    }
+    earlier = answer;
+  }
+  return {-1, -1};
+}
+
 bool Partitioner::splitsApart(int guess, const std::vector<int>& answers) const {
   return lostWithOneLeft(guess, answers, 0) == 0;
 }

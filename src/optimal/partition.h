@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "optimal/search_context.h"
@@ -36,6 +37,9 @@ class Partitioner {
   // than it whose colouring an answer before them gave. Counting stops once
   // it passes `most`.
   int lostWithOneLeft(int guess, const std::vector<int>& answers, int most) const;
+  // Two answers other than the guess that give it the same colouring, the
+  // first such pair met; {-1, -1} when it tells them all apart.
+  std::pair<int, int> sameColouring(int guess, const std::vector<int>& answers) const;
   // The parts of the answers other than the guess, largest first (then in
   // colouring order).
   std::vector<Part> split(int guess, const std::vector<int>& answers);
