@@ -6,6 +6,7 @@
 #define FIVELETTER_OPTIMAL_LOSING_SETS_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace fiveletter {
 
 class LosingSets {
  public:
-  explicit LosingSets(std::size_t answers) : byFirst_(answers) {}
+  explicit LosingSets(std::size_t answers)
+      : byFirst_(answers), marks_((answers + 63) / 64, 0) {}
 
   // A set whose every answer `answers`, ascending, hold, or null.
   const std::vector<int>* heldBy(const std::vector<int>& answers) const;
@@ -26,6 +28,9 @@ class LosingSets {
 
   std::deque<std::vector<int>> sets_;              // a deque, so that a set stays put
   std::vector<std::vector<std::size_t>> byFirst_;  // [answer]: the sets it begins
+  // A bit per answer, all clear between calls, that heldBy marks: each
+  // thread's search has sets of its own.
+  mutable std::vector<std::uint64_t> marks_;
 };
 
 }  // namespace fiveletter

@@ -122,30 +122,43 @@ Value NodeSearch::twoLeft(const Node& node, Value bound) {
   if (anAnswerSplitsAll(node)) {
     return 2 * games - 1;
   }
-  // A guess that loses `lost` games with one turn left after it costs
-  // 2 * games - 1 + lost * kLostGame at least, its other games won on the
-  // next guess and one, at best, on this one. So only guesses that lose
-  // fewer than `cut` games can come below the bound, and only those that
-  // lose no more than the best so far can beat it: counting a guess's
-  // losses stops as soon as it passes them.
+  // No answer tells the others apart, so no guess costs less than one that
+  // tells them all apart.
+  if (!noGuessSplits(*node.answers, *node.guesses)) {
+    return 2 * games;
+  }
+  // Every guess loses a game, then. One that loses `lost` games with one
+  // turn left after it costs 2 * games - 1 + lost * kLostGame at least, its
+  // other games won on the next guess and one, at best, on this one. So only
+  // guesses that lose fewer than `cut` games can come below the bound, and
+  // only those that lose no more than the best so far can beat it: counting
+  // a guess's losses stops as soon as it passes them.
   const auto floorOf = [&](Value lost) { return 2 * games - 1 + lost * kLostGame; };
   const Value cut = std::min(games, (bound - floorOf(0) + kLostGame - 1) / kLostGame);
-  if (cut == 1) {
-    return noGuessSplits(*node.answers, *node.guesses) ? floorOf(1) : 2 * games;
+  if (cut <= 1) {
+    return floorOf(1);
   }
   Value best = kNoBound;
   int most = static_cast<int>(cut) - 1;
-  for (const int guess : *node.guesses) {
+  // Whether `guess` costs the least that any guess can.
+  const auto offer = [&](int guess) {
     const int lost = partitioner_.lostWithOneLeft(guess, *node.answers, most);
-    if (lost > most) {
-      continue;
+    if (lost <= most) {
+      const int wins = wonBy(node, guess) ? 1 : 0;
+      best = std::min(best, twoLeftValue(node, {wins, node.size() - wins - lost}));
+      most = lost;
     }
-    const int wins = wonBy(node, guess) ? 1 : 0;
-    best = std::min(best, twoLeftValue(node, {wins, node.size() - wins - lost}));
-    most = lost;
-    // No answer tells the others apart, so no guess costs less than one
-    // that tells them all apart.
-    if (best == 2 * games) {
+    return best == floorOf(1);
+  };
+  // The answers first: one of them that loses a single game is best.
+  for (const int answer : *node.answers) {
+    const int guess = context_->answerGuess[static_cast<std::size_t>(answer)];
+    if (guess >= 0 && offer(guess)) {
+      return best;
+    }
+  }
+  for (const int guess : *node.guesses) {
+    if (offer(guess)) {
       break;
     }
   }
