@@ -131,6 +131,33 @@ WordList poolList(Draw& draw, std::string name) {
           draw.some(notAnswers(), draw.below(3))};
 }
 
+// Twenty-four to thirty answers, every word of families drawn one after the
+// other, and a splitter or two as guesses only.
+WordList crowdList(Draw& draw, std::string name) {
+  const std::size_t size = 24 + draw.below(7);
+  std::vector<std::string> words;
+  for (const std::vector<std::string>& family :
+       draw.some(families(), families().size())) {
+    append(words, draw.some(family, size - words.size()));
+    if (words.size() == size) {
+      break;
+    }
+  }
+  return {std::move(name), words, draw.some(splitters(), 1 + draw.below(2))};
+}
+
+const std::vector<WordList>& crowdLists() {
+  static const std::vector<WordList> lists = [] {
+    std::vector<WordList> drawn;
+    Draw draw(20270103);
+    for (int i = 0; i < 8; ++i) {
+      drawn.push_back(crowdList(draw, "crowd" + std::to_string(i)));
+    }
+    return drawn;
+  }();
+  return lists;
+}
+
 const std::vector<WordList>& wordLists() {
   static const std::vector<WordList> lists = [] {
     std::vector<WordList> drawn = {
@@ -230,6 +257,34 @@ TEST_P(FamiliesEqualThePlainSearch, WithinTwoToSixTurns) {
 
 INSTANTIATE_TEST_SUITE_P(OptimalSearch, FamiliesEqualThePlainSearch,
                          testing::ValuesIn(wordLists()), CaseName());
+
+class CrowdsEqualThePlainSearch : public testing::TestWithParam<WordList> {};
+
+// Within three and four turns many nodes of a crowd lose games, and many of
+// them hold the same few answers that no guess tells apart, or that lose a
+// game with three turns left: sets that the search keeps in normal play, and
+// looks for in every node after. Every first guess's cost, then the best
+// first guess and the best second guess at every node after every first
+// guess.
+TEST_P(CrowdsEqualThePlainSearch, WithinThreeAndFourTurns) {
+  const ColourTable set = colourTableOf(GetParam());
+  const PlainSearch plain(set, false);
+  for (int turns = 3; turns <= 4; ++turns) {
+    const Move plainFirst = plain.best(everyAnswer(set), turns, {});
+    for (const unsigned threads : {1u, 4u}) {
+      SCOPED_TRACE(std::to_string(turns) + " turns, " + std::to_string(threads) +
+                   " threads");
+      OptimalSearch search(set, {turns, false}, threads);
+      const Searches s{set, plain, search, turns};
+      expectEveryFirstGuess(s);
+      expectSameMove(search.bestFirst(nullptr), plainFirst);
+      expectEverySecondGuess(s, plainFirst.guess);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OptimalSearch, CrowdsEqualThePlainSearch,
+                         testing::ValuesIn(crowdLists()), CaseName());
 
 }  // namespace
 
