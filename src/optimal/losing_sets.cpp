@@ -6,6 +6,9 @@
 namespace fiveletter {
 
 const std::vector<int>* LosingSets::heldBy(const std::vector<int>& answers) const {
+  if (answers.size() < smallest_) {
+    return nullptr;
+  }
   // The answers marked in a bit set once, each set then looked up answer by
   // answer and given up at its first answer missing.
   const auto bit = [](int answer) { return std::uint64_t{1} << (answer & 63); };
@@ -36,6 +39,7 @@ void LosingSets::add(std::vector<int> set) {
   if (sets_.size() >= kMostSets || set.empty()) {
     return;
   }
+  smallest_ = std::min(smallest_, set.size());
   byFirst_[static_cast<std::size_t>(set.front())].push_back(sets_.size());
   sets_.push_back(std::move(set));
 }

@@ -31,6 +31,7 @@ class LosingSets {
   // A bit per answer, all clear between calls, that heldBy marks: each
   // thread's search has sets of its own.
   mutable std::vector<std::uint64_t> marks_;
+  std::size_t smallest_ = static_cast<std::size_t>(-1);  // the fewest answers of a set
 };
 
 }  // namespace fiveletter

@@ -157,8 +157,10 @@ Value NodeSearch::twoLeft(const Node& node, Value bound) {
       return best;
     }
   }
+  // Any other guess wins no game now: one that loses a single game is best
+  // of them.
   for (const int guess : *node.guesses) {
-    if (offer(guess)) {
+    if (offer(guess) || best == floorOf(1) + 1) {
       break;
     }
   }

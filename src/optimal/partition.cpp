@@ -83,19 +83,23 @@ bool Partitioner::splitsApart(int guess, const std::vector<int>& answers) const 
 
 std::vector<Part> Partitioner::split(int guess, const std::vector<int>& answers) {
   const auto [row, winner] = rowOf(guess);
-  std::array<int, kColourings> slot;
-  slot.fill(-1);
-  std::vector<Part> parts;
+  // Counted first, so that each part is made once at its size.
+  std::array<int, kColourings> slot{};
   for (const int answer : answers) {
-    if (answer == winner) {
-      continue;
+    slot[row[answer]] += answer == winner ? 0 : 1;
+  }
+  std::vector<Part> parts;
+  for (std::size_t colouring = 0; colouring < slot.size(); ++colouring) {
+    if (slot[colouring] > 0) {
+      parts.push_back(Part{static_cast<std::uint8_t>(colouring), {}});
+      parts.back().answers.reserve(static_cast<std::size_t>(slot[colouring]));
+      slot[colouring] = static_cast<int>(parts.size()) - 1;
     }
-    int& at = slot[row[answer]];
-    if (at < 0) {
-      at = static_cast<int>(parts.size());
-      parts.push_back(Part{row[answer], {}});
+  }
+  for (const int answer : answers) {
+    if (answer != winner) {
+      parts[static_cast<std::size_t>(slot[row[answer]])].answers.push_back(answer);
     }
-    parts[static_cast<std::size_t>(at)].answers.push_back(answer);
   }
   std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) {
     return a.answers.size() != b.answers.size() ? a.answers.size() > b.answers.size()
