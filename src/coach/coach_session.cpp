@@ -279,11 +279,13 @@ std::unique_ptr<ProgressLine> CoachSession::progressLine() const {
 }
 
 StoredMove CoachSession::storedAfterFirst(const Fits& fits) const {
-  if (fits.fromPool || turns_.size() != 1 ||
-      turns_[0].guess != list_.set.guesses[static_cast<std::size_t>(first_.guess)]) {
+  if (fits.fromPool || turns_.size() != 1) {
     return {};
   }
-  return storedSecond(listHash_, rules_, colouringKey(turns_[0].codes));
+  const std::uint8_t colouring = colouringKey(turns_[0].codes);
+  return turns_[0].guess == list_.set.guesses[static_cast<std::size_t>(first_.guess)]
+             ? storedSecond(listHash_, rules_, colouring)
+             : storedAfterOther(listHash_, rules_, turns_[0].guess, colouring);
 }
 
 Searcher& CoachSession::poolSearcher(const std::vector<std::string>& words) {

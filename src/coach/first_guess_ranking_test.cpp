@@ -19,7 +19,7 @@ namespace fiveletter {
 
 namespace {
 
-const StoredRules kPlain = {{6, false}, "every game within six guesses", true};
+const StoredRules kPlain = {{6, false}, "every game within six guesses", true, false};
 
 // Two rows of the same cost, one that loses a game, and one row each side.
 const std::vector<StoredMove> kCosts = {

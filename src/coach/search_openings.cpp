@@ -1,5 +1,6 @@
 #include "coach/search_openings.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "coach/guess_cost.h"
@@ -23,7 +24,7 @@ SearchedOpening searchOpening(OptimalSearch& search, const ColourTable& set,
     return {};  // no answers, or no guess allowed
   }
   SearchedOpening opening{
-      set.guesses[static_cast<std::size_t>(first.guess)], first.cost, {}, {}};
+      set.guesses[static_cast<std::size_t>(first.guess)], first.cost, {}, {}, {}};
   for (int colouring = 0; colouring < kColourings; ++colouring) {
     const auto key = static_cast<std::uint8_t>(colouring);
     const std::vector<int> answers = answersThatFit(
@@ -61,6 +62,48 @@ std::vector<FirstCost> searchFirstCosts(OptimalSearch& search, const ColourTable
     }
   }
   return costs;
+}
+
+namespace {
+
+// The answers of `set` by the colouring they give `guess`.
+std::vector<std::vector<int>> answersByColouring(const ColourTable& set, int guess) {
+  std::vector<std::vector<int>> parts(kColourings);
+  for (std::size_t answer = 0; answer < set.answers.size(); ++answer) {
+    parts[set.colouring(guess, answer)].push_back(static_cast<int>(answer));
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::vector<SearchedAfterOther> searchAfterOthers(
+    OptimalSearch& search, const ColourTable& set, const OptimalRules& rules,
+    const std::string& first, std::size_t many, const OpeningProgress& progress) {
+  std::vector<std::string> words = set.words;
+  std::sort(words.begin(), words.end());
+  std::vector<SearchedAfterOther> found;
+  for (std::size_t done = 0; done < words.size(); ++done) {
+    const std::vector<std::vector<int>> parts =
+        answersByColouring(set, set.guessId(words[done]));
+    for (std::size_t key = 0; key < parts.size() && words[done] != first; ++key) {
+      if (parts[key].size() >= many) {
+        const auto colouring = static_cast<std::uint8_t>(key);
+        HardRule rule;
+        if (rules.hard) {
+          rule.add(words[done], colouring);
+        }
+        const Move second = search.best(parts[key], rules.turns - 1, rule);
+        found.push_back({words[done], colouring,
+                         set.guesses[static_cast<std::size_t>(second.guess)],
+                         second.cost});
+      }
+    }
+    if (progress) {
+      progress(done + 1, words.size());
+    }
+  }
+  return found;
 }
 
 }  // namespace fiveletter

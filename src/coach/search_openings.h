@@ -26,11 +26,21 @@ struct FirstCost {
   Cost cost;  // over every answer, counted from this first guess
 };
 
+// The best second guess after `first`, a list word, coloured `colouring`.
+struct SearchedAfterOther {
+  std::string first;
+  std::uint8_t colouring;  // a colouringKey
+  std::string guess;
+  Cost cost;  // counted from the second guess
+};
+
 struct SearchedOpening {
   std::string guess;
   Cost cost;                            // counted from the first guess
   std::vector<SearchedSecond> seconds;  // in colouring order
   std::vector<FirstCost> firstCosts;    // in any order; empty when not kept
+  // By first guess in byte order, then colouring; empty when not kept.
+  std::vector<SearchedAfterOther> afterOthers;
 };
 
 // Told (done, total) as a search goes.
@@ -52,6 +62,14 @@ SearchedOpening searchOpening(OptimalSearch& search, const ColourTable& set,
 std::vector<FirstCost> searchFirstCosts(OptimalSearch& search, const ColourTable& set,
                                         const OptimalRules& rules,
                                         const OpeningProgress& progress);
+
+// The best second guess after every colouring of every list word of `set`
+// but `first` that leaves `many` answers or more, under `rules`, by `search`,
+// made for `set` under `rules`; `progress(done, total)` is told after each
+// list word.
+std::vector<SearchedAfterOther> searchAfterOthers(
+    OptimalSearch& search, const ColourTable& set, const OptimalRules& rules,
+    const std::string& first, std::size_t many, const OpeningProgress& progress);
 
 }  // namespace fiveletter
 

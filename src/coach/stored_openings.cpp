@@ -71,11 +71,12 @@ StoredMove moveOf(const StoredFirstCost& row) {
 const std::vector<StoredRules>& storedRules() {
   // Within five guesses, the search of one first guess takes some twenty times
   // as long as within six, most of a day for every list word, so that rule set
-  // keeps no first costs.
+  // keeps no first costs; and the search after a first guess that leaves many
+  // words takes seconds, where a game may be lost, so it keeps those seconds.
   static const std::vector<StoredRules> rules = {
-      {{6, false}, "every game within six guesses", true},
-      {{5, false}, "every game within five guesses", false},
-      {{6, true}, "hard mode, within six guesses", true},
+      {{6, false}, "every game within six guesses", true, false},
+      {{5, false}, "every game within five guesses", false, true},
+      {{6, true}, "hard mode, within six guesses", true, false},
   };
   return rules;
 }
@@ -101,6 +102,19 @@ StoredMove storedFirst(std::uint64_t hash, const OptimalRules& rules) {
 StoredMove storedSecond(std::uint64_t hash, const OptimalRules& rules,
                         std::uint8_t colouring) {
   return storedMove(hash, rules, colouring);
+}
+
+StoredMove storedAfterOther(std::uint64_t hash, const OptimalRules& rules,
+                            const std::string& first, std::uint8_t colouring) {
+  const StoredTables tables = storedTables();
+  const std::size_t ruleSet = ruleSetOf(rules);
+  for (std::size_t i = 0; i < tables.afterOtherCount && hash == tables.list; ++i) {
+    const StoredAfterOther& row = tables.afterOthers[i];
+    if (row.ruleSet == ruleSet && row.colouring == colouring && first == row.first) {
+      return {true, row.guess, {row.lost, row.guesses}};
+    }
+  }
+  return {};
 }
 
 StoredMove storedFirstCost(std::uint64_t hash, const OptimalRules& rules,

@@ -5,6 +5,7 @@
 #ifndef FIVELETTER_COACH_STORED_OPENINGS_H_
 #define FIVELETTER_COACH_STORED_OPENINGS_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,9 +23,16 @@ std::uint64_t listHash(const std::vector<std::string>& words);
 struct StoredRules {
   OptimalRules rules;
   const char* what;
-  bool firstCosts;  // whether the cost of every list word as the first guess
-                    // is kept
+  bool firstCosts;   // whether the cost of every list word as the first guess
+                     // is kept
+  bool manySeconds;  // whether the best second guess is kept after every
+                     // colouring of every list word that leaves
+                     // kManyAnswers list words or more
 };
+
+// A colouring of a first guess that leaves this many list words or more
+// leaves the search after it the most to do.
+inline constexpr std::size_t kManyAnswers = 1000;
 
 // Every rule set kept, each once: the generator searches each in this order,
 // and the tables name each by its place here.
@@ -45,6 +53,14 @@ StoredMove storedFirst(std::uint64_t hash, const OptimalRules& rules);
 // colouring that leaves two answers or more.
 StoredMove storedSecond(std::uint64_t hash, const OptimalRules& rules,
                         std::uint8_t colouring);
+
+// The best second guess kept for the list of `hash` under `rules`, after the
+// list word `first` coloured `colouring`, if any: there is one under each rule
+// set of storedRules() that keeps many seconds, for every list word but the
+// stored first guess and every colouring of it that leaves kManyAnswers list
+// words or more.
+StoredMove storedAfterOther(std::uint64_t hash, const OptimalRules& rules,
+                            const std::string& first, std::uint8_t colouring);
 
 // What `guess` costs as the first guess over every answer of the list of
 // `hash` under `rules`, if kept: for every list word, under each rule set of

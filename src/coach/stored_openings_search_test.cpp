@@ -159,6 +159,46 @@ std::vector<StoredRules> keepingFirstCosts() {
 INSTANTIATE_TEST_SUITE_P(Rules, StoredFirstCostsSearchTest,
                          testing::ValuesIn(keepingFirstCosts()), nameOf);
 
+// Under each rule set that keeps them, a second guess is stored after every
+// colouring of every list word but the stored first guess that leaves
+// kManyAnswers list words or more, and after no other: the search's best
+// there. About two minutes on every thread, the most of it on the few
+// colourings after which a game is lost.
+TEST(StoredAfterOthersSearchTest, AreTheSearchsBest) {
+  const ColourTable set =
+      makeColourTable(shippedOrdered(), nullptr, {}, machineThreads());
+  const std::uint64_t hash = listHash(set.words);
+  for (const StoredRules& stored : storedRules()) {
+    const OptimalRules rules = stored.rules;
+    OptimalSearch search(set, rules, machineThreads());
+    const std::string first = storedFirst(hash, rules).guess;
+    std::size_t kept = 0;
+    for (const std::string& word : set.words) {
+      const int guess = set.guessId(word);
+      const std::vector<std::vector<int>> parts = colouringsOf(set, guess);
+      for (std::size_t key = 0; key < parts.size(); ++key) {
+        const auto colouring = static_cast<std::uint8_t>(key);
+        const StoredMove row = storedAfterOther(hash, rules, word, colouring);
+        const bool keeps =
+            stored.manySeconds && word != first && parts[key].size() >= kManyAnswers;
+        ASSERT_EQ(row.found, keeps) << stored.what << ", " << word << " " << key;
+        if (keeps) {
+          HardRule rule;
+          if (rules.hard) {
+            rule.add(word, colouring);
+          }
+          const Move best = search.best(parts[key], rules.turns - 1, rule);
+          EXPECT_EQ(row.guess, set.guesses[static_cast<std::size_t>(best.guess)])
+              << word << " " << key;
+          EXPECT_EQ(row.cost, best.cost) << word << " " << key;
+          ++kept;
+        }
+      }
+    }
+    EXPECT_EQ(kept > 0, stored.manySeconds) << stored.what;
+  }
+}
+
 }  // namespace
 
 }  // namespace fiveletter

@@ -77,6 +77,42 @@ TEST(StoredFirstCostTest, FindsTheWordsOfTheListUnderTheRulesThatKeepThem) {
   }
 }
 
+// The seconds after other first guesses than the stored one: kept within
+// five guesses where one leaves many words, every one grey here; the first
+// and last rows in byte order, and rows that lose games.
+TEST(StoredAfterOtherTest, FindsTheSecondAfterAFirstGuessThatLeavesManyWords) {
+  const std::uint64_t shipped = listHash(liveWords(shippedOrdered()));
+  std::vector<std::string> other = liveWords(shippedOrdered());
+  other.pop_back();
+  constexpr std::uint8_t kGrey = 242;
+  const struct {
+    const char* what;
+    std::uint64_t hash;
+    OptimalRules rules;
+    std::string first;
+    std::uint8_t colouring;
+    StoredMove move;
+  } cases[] = {
+      {"the first row", shipped, {5, false}, "bluff", kGrey, {true, "crane", {0, 3375}}},
+      {"the last row", shipped, {5, false}, "zippy", kGrey, {true, "react", {0, 3387}}},
+      {"a game lost", shipped, {5, false}, "mamma", kGrey, {true, "slope", {1, 4008}}},
+      {"two games lost", shipped, {5, false}, "shush", kGrey, {true, "gator", {2, 3730}}},
+      {"another colouring", shipped, {5, false}, "mamma", 241, {}},
+      {"a word that leaves fewer", shipped, {5, false}, "crane", kGrey, {}},
+      {"the stored first guess", shipped, {5, false}, "slate", kGrey, {}},
+      {"a word cut short", shipped, {5, false}, "mamm", kGrey, {}},
+      {"within six", shipped, {6, false}, "mamma", kGrey, {}},
+      {"hard mode", shipped, {6, true}, "mamma", kGrey, {}},
+      {"another list", listHash(other), {5, false}, "mamma", kGrey, {}},
+  };
+  for (const auto& c : cases) {
+    const StoredMove move = storedAfterOther(c.hash, c.rules, c.first, c.colouring);
+    EXPECT_EQ(move.found, c.move.found) << c.what;
+    EXPECT_EQ(move.guess, c.move.guess) << c.what;
+    EXPECT_EQ(move.cost, c.move.cost) << c.what;
+  }
+}
+
 // Every list word has one row under each rule set that keeps them, found by
 // the lookup; none under the others. The stored best first guess costs what
 // its row says, and no row costs less.

@@ -28,12 +28,27 @@ struct StoredFirstCost {
   long long guesses;  // counted from this guess
 };
 
+// The best second guess after a list word other than the stored first guess,
+// for a colouring of it that leaves many answers: where the search after a
+// first guess takes longest.
+struct StoredAfterOther {
+  std::uint8_t ruleSet;  // its place in storedRules()
+  const char* first;
+  int colouring;  // of `first`, a colouringKey
+  const char* guess;
+  int lost;
+  long long guesses;  // counted from this guess
+};
+
 struct StoredTables {
   std::uint64_t list;  // listHash of the list searched
   const StoredEntry* entries;
   std::size_t count;
   const StoredFirstCost* firstCosts;  // by rule set, then guess in byte order
   std::size_t firstCostCount;
+  const StoredAfterOther* afterOthers;  // by rule set, then first guess in byte
+                                        // order, then colouring
+  std::size_t afterOtherCount;
 };
 
 StoredTables storedTables();

@@ -16,11 +16,14 @@ constexpr const char* kHead =
     "// storedRules(), the exact search's best first guess and its best second\n"
     "// guess after each colouring of it that leaves two answers or more; and\n"
     "// under each rule set that keeps them, what every list word costs as the\n"
-    "// first guess.\n"
+    "// first guess; and under each rule set that keeps them, the best second\n"
+    "// guess after every colouring of every other list word that leaves many\n"
+    "// list words.\n"
     "// fiveletter_stored_tables writes this whole file; edit nothing by hand.\n"
     "// clang-format off\n"
     "#include \"coach/stored_tables.h\"\n"
     "\n"
+    "#include <array>\n"
     "#include <iterator>\n"
     "\n"
     "namespace fiveletter {\n"
@@ -42,14 +45,24 @@ constexpr const char* kFirstCostsHead =
     "// set, then word in byte order.\n"
     "const StoredFirstCost kFirstCosts[] = {\n";
 
-constexpr const char* kTail =
+// Of an std::array, which unlike a plain array may have no rows.
+constexpr const char* kAfterOthersHead =
     "};\n"
+    "\n"
+    "// Each row: the rule set, a list word as the first guess, a colouring of\n"
+    "// it that leaves many list words, the best second guess, and the games\n"
+    "// lost and the guesses, counted from that guess; by rule set, then first\n"
+    "// guess in byte order, then colouring.\n";
+
+constexpr const char* kTail =
+    "}};\n"
     "\n"
     "}  // namespace\n"
     "\n"
     "StoredTables storedTables() {\n"
-    "  return {kList, kEntries, std::size(kEntries), kFirstCosts, "
-    "std::size(kFirstCosts)};\n"
+    "  return {kList,       kEntries,           std::size(kEntries),\n"
+    "          kFirstCosts, std::size(kFirstCosts), kAfterOthers.data(),\n"
+    "          kAfterOthers.size()};\n"
     "}\n"
     "\n"
     "}  // namespace fiveletter\n";
@@ -86,6 +99,26 @@ void writeFirstCosts(std::ostream& out, std::size_t ruleSet,
   }
 }
 
+// The seconds kept after other first guesses, of every rule set.
+void writeAfterOthers(std::ostream& out, const std::vector<SearchedOpening>& searched) {
+  std::size_t rows = 0;
+  for (std::size_t i = 0; i < searched.size() && i < storedRules().size(); ++i) {
+    rows += storedRules()[i].manySeconds ? searched[i].afterOthers.size() : 0;
+  }
+  out << kAfterOthersHead << "const std::array<StoredAfterOther, " << rows
+      << "> kAfterOthers = {{\n";
+  for (std::size_t i = 0; i < searched.size() && i < storedRules().size(); ++i) {
+    if (!storedRules()[i].manySeconds) {
+      continue;
+    }
+    out << "    // " << i << ": " << storedRules()[i].what << "\n";
+    for (const SearchedAfterOther& row : searched[i].afterOthers) {
+      out << "    {" << i << ", \"" << row.first << "\", " << int{row.colouring} << ", \""
+          << row.guess << "\", " << row.cost.lost << ", " << row.cost.guesses << "},\n";
+    }
+  }
+}
+
 }  // namespace
 
 std::string storedTablesText(std::uint64_t hash,
@@ -102,6 +135,7 @@ std::string storedTablesText(std::uint64_t hash,
   for (std::size_t i = 0; i < searched.size() && i < storedRules().size(); ++i) {
     writeFirstCosts(out, i, searched[i].firstCosts);
   }
+  writeAfterOthers(out, searched);
   out << kTail;
   return out.str();
 }

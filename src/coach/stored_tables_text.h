@@ -16,8 +16,9 @@ namespace fiveletter {
 constexpr const char* kStoredTablesFile = "stored_tables.cpp";
 
 // The text for the list of `hash`: the opening of `searched[i]` under the
-// rule set storedRules()[i], for each rule set that has one, and its first
-// costs when that rule set keeps them.
+// rule set storedRules()[i], for each rule set that has one, its first costs
+// when that rule set keeps them, and its seconds after other first guesses
+// when it keeps those.
 std::string storedTablesText(std::uint64_t hash,
                              const std::vector<SearchedOpening>& searched);
 

@@ -23,6 +23,7 @@
 #include "game/colouring.h"
 #include "game/parallel.h"
 #include "guessloop/load_ordered.h"
+#include "optimal/hard_rule.h"
 #include "testing/scratch_folder.h"
 #include "testing/shipped_list.h"
 #include "words/live_words.h"
@@ -44,7 +45,7 @@ std::string committed(const std::string& name) {
 // What the tables hold for `rules`, read back through the coach's lookups.
 SearchedOpening storedOpening(std::uint64_t hash, const OptimalRules& rules) {
   const StoredMove first = storedFirst(hash, rules);
-  SearchedOpening opening{first.guess, first.cost, {}, {}};
+  SearchedOpening opening{first.guess, first.cost, {}, {}, {}};
   for (int colouring = 0; colouring < kColourings; ++colouring) {
     const auto key = static_cast<std::uint8_t>(colouring);
     const StoredMove second = storedSecond(hash, rules, key);
@@ -54,6 +55,17 @@ SearchedOpening storedOpening(std::uint64_t hash, const OptimalRules& rules) {
   }
   for (const StoredMove& cost : storedFirstCosts(hash, rules)) {
     opening.firstCosts.push_back({cost.guess, cost.cost});
+  }
+  std::vector<std::string> words = liveWords(shippedOrdered());
+  std::sort(words.begin(), words.end());
+  for (const std::string& word : words) {
+    for (int colouring = 0; colouring < kColourings; ++colouring) {
+      const auto key = static_cast<std::uint8_t>(colouring);
+      const StoredMove second = storedAfterOther(hash, rules, word, key);
+      if (second.found) {
+        opening.afterOthers.push_back({word, key, second.guess, second.cost});
+      }
+    }
   }
   return opening;
 }
@@ -78,15 +90,21 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 // The first costs come out in byte order of the guesses, and only under the
-// rule sets that keep them.
+// rule sets that keep them; so do the seconds after other first guesses, as
+// they come.
 TEST(StoredTablesText, WritesOneEntryALineThatTheFormatterLeavesAlone) {
   const std::vector<SearchedOpening> searched = {
       {"crane",
        {0, 12},
        {{3, "sight", {1, 4}}, {242, "tight", {0, 2}}},
-       {{"sight", {0, 20}}, {"crane", {0, 12}}, {"tight", {0, 21}}}},
-      {"bight", {2, 30}, {}, {{"bight", {2, 30}}}},
-      {"tight", {1, 25}, {}, {{"tight", {1, 25}}}},
+       {{"sight", {0, 20}}, {"crane", {0, 12}}, {"tight", {0, 21}}},
+       {{"sight", 3, "might", {0, 9}}}},
+      {"bight",
+       {2, 30},
+       {},
+       {{"bight", {2, 30}}},
+       {{"crane", 80, "light", {1, 40}}, {"sight", 5, "fight", {0, 7}}}},
+      {"tight", {1, 25}, {}, {{"tight", {1, 25}}}, {{"sight", 3, "might", {0, 9}}}},
   };
   const std::vector<std::string> lines = linesOf(storedTablesText(0xabcd, searched));
   // Nothing but comments before the formatter is turned off.
@@ -116,6 +134,11 @@ TEST(StoredTablesText, WritesOneEntryALineThatTheFormatterLeavesAlone) {
       "    // 2: hard mode, within six guesses",
       "    {2, \"tight\", 1, 25},",
       "};",
+      "const std::array<StoredAfterOther, 2> kAfterOthers = {{",
+      "    // 1: every game within five guesses",
+      "    {1, \"crane\", 80, \"light\", 1, 40},",
+      "    {1, \"sight\", 5, \"fight\", 0, 7},",
+      "}};",
   };
   std::vector<std::string> kept;
   std::copy_if(lines.begin(), lines.end(), std::back_inserter(kept),
@@ -167,6 +190,54 @@ TEST(WriteStoredTables, WritesTheSearchsTablesIntoTheFolderGiven) {
   }
   EXPECT_EQ(textOf(folder.file(kStoredTablesFile)),
             storedTablesText(listHash(set.words), searched));
+}
+
+// After each word but the first, every colouring that leaves `many` words or
+// more gets the best second guess, each here found by a search of its own;
+// by word in byte order, then colouring.
+TEST(SearchAfterOthers, KeepsTheBestSecondWhereManyWordsAreLeft) {
+  const ScratchFolder folder;
+  std::ofstream(folder.file("tiny.txt"), std::ios::binary) << kTinyList;
+  FiveWords ordered;
+  ASSERT_EQ(loadOrdered(folder.file("tiny.txt"), ordered), WordListStatus::kLoaded);
+  const ColourTable set = makeColourTable(ordered, nullptr, {}, 1);
+  std::vector<std::string> words = set.words;
+  std::sort(words.begin(), words.end());
+  for (const OptimalRules rules : {OptimalRules{3, false}, OptimalRules{6, true}}) {
+    std::vector<SearchedAfterOther> expected;
+    for (const std::string& word : words) {
+      for (int colouring = 0; colouring < kColourings && word != "sight"; ++colouring) {
+        const auto key = static_cast<std::uint8_t>(colouring);
+        std::vector<int> answers;
+        for (std::size_t answer = 0; answer < set.answers.size(); ++answer) {
+          if (set.colouring(set.guessId(word), answer) == key) {
+            answers.push_back(static_cast<int>(answer));
+          }
+        }
+        if (answers.size() >= 3) {
+          HardRule rule;
+          if (rules.hard) {
+            rule.add(word, key);
+          }
+          OptimalSearch alone(set, rules, 1);
+          const Move best = alone.best(answers, rules.turns - 1, rule);
+          expected.push_back(
+              {word, key, set.guesses[static_cast<std::size_t>(best.guess)], best.cost});
+        }
+      }
+    }
+    OptimalSearch search(set, rules, 2);
+    const std::vector<SearchedAfterOther> found =
+        searchAfterOthers(search, set, rules, "sight", 3, nullptr);
+    ASSERT_EQ(found.size(), expected.size());
+    ASSERT_GT(found.size(), 2u);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].first, expected[i].first);
+      EXPECT_EQ(found[i].colouring, expected[i].colouring) << expected[i].first;
+      EXPECT_EQ(found[i].guess, expected[i].guess) << expected[i].first;
+      EXPECT_EQ(found[i].cost, expected[i].cost) << expected[i].first;
+    }
+  }
 }
 
 // Whatever cannot be read or written is said before any search, and nothing

@@ -50,8 +50,21 @@ std::vector<FirstCost> searchStoredFirstCosts(OptimalSearch& search,
   return searchFirstCosts(search, set, stored.rules, progress.callback());
 }
 
+// The seconds after other first guesses that leave many words under `stored`,
+// saying on `err` what.
+std::vector<SearchedAfterOther> searchStoredAfterOthers(
+    OptimalSearch& search, const ColourTable& set, const StoredRules& stored,
+    const std::string& first, std::ostream& err, bool progressShown) {
+  err << kName << stored.what << ": the best second guess where a first guess leaves "
+      << kManyAnswers << " words or more\n";
+  ProgressLine progress(err, progressShown);
+  return searchAfterOthers(search, set, stored.rules, first, kManyAnswers,
+                           progress.callback());
+}
+
 // Every rule set kept, searched on every thread: under each, one search finds
-// the opening, then the first costs, with what it has learnt.
+// the opening, then the first costs and the seconds after other first
+// guesses, with what it has learnt.
 std::vector<SearchedOpening> searchAll(const ColourTable& set, std::ostream& err,
                                        bool progressShown) {
   std::vector<SearchedOpening> searched;
@@ -61,6 +74,10 @@ std::vector<SearchedOpening> searchAll(const ColourTable& set, std::ostream& err
     if (stored.firstCosts) {
       searched.back().firstCosts =
           searchStoredFirstCosts(search, set, stored, err, progressShown);
+    }
+    if (stored.manySeconds) {
+      searched.back().afterOthers = searchStoredAfterOthers(
+          search, set, stored, searched.back().guess, err, progressShown);
     }
   }
   return searched;
