@@ -14,6 +14,7 @@
 #include "testing/case_name.h"
 #include "testing/coach_words.h"
 #include "testing/ends_with.h"
+#include "testing/shipped_list.h"
 #include "testing/test_table.h"
 
 namespace fiveletter {
@@ -97,6 +98,25 @@ TEST(CoachSessionTest, ASearchsProgressIsClearedAndLeavesTheScreenAlone) {
     } else {
       EXPECT_EQ(err.str(), "") << c.name;
     }
+  }
+}
+
+// On the shipped list within five guesses, a first guess that leaves many
+// words is answered from the stored tables, with no search and so no
+// progress, where one that leaves fewer is searched.
+TEST(CoachSessionTest, AFirstGuessThatLeavesManyWordsIsAnsweredAtOnce) {
+  const struct {
+    const char* typed;
+    bool searched;
+  } cases[] = {{"mamma 33333", false}, {"shush 33333", false}, {"crane 33333", true}};
+  for (const auto& c : cases) {
+    CoachSession session(shippedOrdered(), {}, {5, false});
+    session.settleFirst(nullptr);
+    std::ostringstream err, out;
+    session.showProgressOn(err, std::chrono::milliseconds(0));
+    session.answer(c.typed, out);
+    EXPECT_TRUE(holds(out.str(), "Best next guess: ")) << c.typed << "\n" << out.str();
+    EXPECT_EQ(err.str().empty(), !c.searched) << c.typed;
   }
 }
 

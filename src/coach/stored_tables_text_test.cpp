@@ -214,7 +214,7 @@ TEST(SearchAfterOthers, KeepsTheBestSecondWhereManyWordsAreLeft) {
             answers.push_back(static_cast<int>(answer));
           }
         }
-        if (answers.size() >= 3) {
+        if (answers.size() >= 2) {
           HardRule rule;
           if (rules.hard) {
             rule.add(word, key);
@@ -228,7 +228,7 @@ TEST(SearchAfterOthers, KeepsTheBestSecondWhereManyWordsAreLeft) {
     }
     OptimalSearch search(set, rules, 2);
     const std::vector<SearchedAfterOther> found =
-        searchAfterOthers(search, set, rules, "sight", 3, nullptr);
+        searchAfterOthers(search, set, rules, "sight", 2, nullptr);
     ASSERT_EQ(found.size(), expected.size());
     ASSERT_GT(found.size(), 2u);
     for (std::size_t i = 0; i < found.size(); ++i) {
