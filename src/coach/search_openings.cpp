@@ -75,6 +75,20 @@ std::vector<std::vector<int>> answersByColouring(const ColourTable& set, int gue
   return parts;
 }
 
+// The best second guess after `first` coloured `colouring`, which leaves
+// `answers`.
+SearchedAfterOther secondAfter(OptimalSearch& search, const ColourTable& set,
+                               const OptimalRules& rules, const std::string& first,
+                               std::uint8_t colouring, const std::vector<int>& answers) {
+  HardRule rule;
+  if (rules.hard) {
+    rule.add(first, colouring);
+  }
+  const Move second = search.best(answers, rules.turns - 1, rule);
+  return {first, colouring, set.guesses[static_cast<std::size_t>(second.guess)],
+          second.cost};
+}
+
 }  // namespace
 
 std::vector<SearchedAfterOther> searchAfterOthers(
@@ -88,15 +102,11 @@ std::vector<SearchedAfterOther> searchAfterOthers(
         answersByColouring(set, set.guessId(words[done]));
     for (std::size_t key = 0; key < parts.size() && words[done] != first; ++key) {
       if (parts[key].size() >= many) {
-        const auto colouring = static_cast<std::uint8_t>(key);
-        HardRule rule;
-        if (rules.hard) {
-          rule.add(words[done], colouring);
+        const SearchedAfterOther second = secondAfter(
+            search, set, rules, words[done], static_cast<std::uint8_t>(key), parts[key]);
+        if (second.cost.lost > 0) {
+          found.push_back(second);
         }
-        const Move second = search.best(parts[key], rules.turns - 1, rule);
-        found.push_back({words[done], colouring,
-                         set.guesses[static_cast<std::size_t>(second.guess)],
-                         second.cost});
       }
     }
     if (progress) {

@@ -64,9 +64,9 @@ std::vector<FirstCost> searchFirstCosts(OptimalSearch& search, const ColourTable
                                         const OpeningProgress& progress);
 
 // The best second guess after every colouring of every list word of `set`
-// but `first` that leaves `many` answers or more, under `rules`, by `search`,
-// made for `set` under `rules`; `progress(done, total)` is told after each
-// list word.
+// but `first` that leaves `many` answers or more, where it loses a game,
+// under `rules`, by `search`, made for `set` under `rules`; `progress(done,
+// total)` is told after each list word.
 std::vector<SearchedAfterOther> searchAfterOthers(
     OptimalSearch& search, const ColourTable& set, const OptimalRules& rules,
     const std::string& first, std::size_t many, const OpeningProgress& progress);

@@ -72,7 +72,7 @@ const std::vector<StoredRules>& storedRules() {
   // Within five guesses, the search of one first guess takes some twenty times
   // as long as within six, most of a day for every list word, so that rule set
   // keeps no first costs; and the search after a first guess that leaves many
-  // words takes seconds, where a game may be lost, so it keeps those seconds.
+  // words takes seconds where a game is lost, so it keeps those seconds.
   static const std::vector<StoredRules> rules = {
       {{6, false}, "every game within six guesses", true, false},
       {{5, false}, "every game within five guesses", false, true},

@@ -27,12 +27,13 @@ struct StoredRules {
                      // is kept
   bool manySeconds;  // whether the best second guess is kept after every
                      // colouring of every list word that leaves
-                     // kManyAnswers list words or more
+                     // kManyAnswers list words or more and loses a game
 };
 
-// A colouring of a first guess that leaves this many list words or more
-// leaves the search after it the most to do.
-inline constexpr std::size_t kManyAnswers = 1000;
+// A colouring of a first guess that leaves this many list words or more, and
+// a game that no play wins within the guesses left, leaves the search after
+// it the most to do: proving the fewest games lost takes seconds.
+inline constexpr std::size_t kManyAnswers = 200;
 
 // Every rule set kept, each once: the generator searches each in this order,
 // and the tables name each by its place here.
@@ -58,7 +59,7 @@ StoredMove storedSecond(std::uint64_t hash, const OptimalRules& rules,
 // list word `first` coloured `colouring`, if any: there is one under each rule
 // set of storedRules() that keeps many seconds, for every list word but the
 // stored first guess and every colouring of it that leaves kManyAnswers list
-// words or more.
+// words or more where best play loses a game.
 StoredMove storedAfterOther(std::uint64_t hash, const OptimalRules& rules,
                             const std::string& first, std::uint8_t colouring);
 

@@ -18,7 +18,7 @@ constexpr const char* kHead =
     "// under each rule set that keeps them, what every list word costs as the\n"
     "// first guess; and under each rule set that keeps them, the best second\n"
     "// guess after every colouring of every other list word that leaves many\n"
-    "// list words.\n"
+    "// list words and loses a game.\n"
     "// fiveletter_stored_tables writes this whole file; edit nothing by hand.\n"
     "// clang-format off\n"
     "#include \"coach/stored_tables.h\"\n"
@@ -50,9 +50,9 @@ constexpr const char* kAfterOthersHead =
     "};\n"
     "\n"
     "// Each row: the rule set, a list word as the first guess, a colouring of\n"
-    "// it that leaves many list words, the best second guess, and the games\n"
-    "// lost and the guesses, counted from that guess; by rule set, then first\n"
-    "// guess in byte order, then colouring.\n";
+    "// it that leaves many list words and loses a game, the best second guess,\n"
+    "// and the games lost and the guesses, counted from that guess; by rule\n"
+    "// set, then first guess in byte order, then colouring.\n";
 
 constexpr const char* kTail =
     "}};\n"

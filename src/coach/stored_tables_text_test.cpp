@@ -193,8 +193,8 @@ TEST(WriteStoredTables, WritesTheSearchsTablesIntoTheFolderGiven) {
 }
 
 // After each word but the first, every colouring that leaves `many` words or
-// more gets the best second guess, each here found by a search of its own;
-// by word in byte order, then colouring.
+// more and loses a game gets the best second guess, each here found by a
+// search of its own; by word in byte order, then colouring.
 TEST(SearchAfterOthers, KeepsTheBestSecondWhereManyWordsAreLeft) {
   const ScratchFolder folder;
   std::ofstream(folder.file("tiny.txt"), std::ios::binary) << kTinyList;
@@ -221,8 +221,10 @@ TEST(SearchAfterOthers, KeepsTheBestSecondWhereManyWordsAreLeft) {
           }
           OptimalSearch alone(set, rules, 1);
           const Move best = alone.best(answers, rules.turns - 1, rule);
-          expected.push_back(
-              {word, key, set.guesses[static_cast<std::size_t>(best.guess)], best.cost});
+          if (best.cost.lost > 0) {
+            expected.push_back(
+                {word, key, set.guesses[static_cast<std::size_t>(best.guess)], best.cost});
+          }
         }
       }
     }
@@ -230,7 +232,7 @@ TEST(SearchAfterOthers, KeepsTheBestSecondWhereManyWordsAreLeft) {
     const std::vector<SearchedAfterOther> found =
         searchAfterOthers(search, set, rules, "sight", 2, nullptr);
     ASSERT_EQ(found.size(), expected.size());
-    ASSERT_GT(found.size(), 2u);
+    ASSERT_GT(found.size(), 1u);
     for (std::size_t i = 0; i < found.size(); ++i) {
       EXPECT_EQ(found[i].first, expected[i].first);
       EXPECT_EQ(found[i].colouring, expected[i].colouring) << expected[i].first;

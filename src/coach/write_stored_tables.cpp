@@ -56,7 +56,7 @@ std::vector<SearchedAfterOther> searchStoredAfterOthers(
     OptimalSearch& search, const ColourTable& set, const StoredRules& stored,
     const std::string& first, std::ostream& err, bool progressShown) {
   err << kName << stored.what << ": the best second guess where a first guess leaves "
-      << kManyAnswers << " words or more\n";
+      << kManyAnswers << " words or more and a game is lost\n";
   ProgressLine progress(err, progressShown);
   return searchAfterOthers(search, set, stored.rules, first, kManyAnswers,
                            progress.callback());
