@@ -11,6 +11,7 @@
 
 #include "game/colour_table.h"
 #include "optimal/partition.h"
+#include "optimal/plain_search_testing.h"
 #include "optimal/search_context.h"
 #include "optimal/search_memo.h"
 #include "ranking/sort_by_grade.h"
@@ -34,10 +35,11 @@ const std::vector<std::vector<std::string>>& familyLists() {
   return lists;
 }
 
-ColourTable colourTableOf(const std::vector<std::string>& words) {
+ColourTable colourTableOf(const std::vector<std::string>& words,
+                          const std::vector<std::string>& extraGuesses = {}) {
   FiveWords table = tableOf(words);
   sortByGrade(table);
-  return makeColourTable(table, nullptr, {}, 1);
+  return makeColourTable(table, nullptr, extraGuesses, 1);
 }
 
 // Every pair of budgets, one at or below the node's value and one above it,
@@ -80,6 +82,80 @@ TEST(NodeSearchTest, ACutThenAWiderBudgetGivesTheExactValue) {
     }
   }
   EXPECT_GT(cuts, 0);  // some budget cut below each value
+}
+
+// Lists of a dozen words or fewer, many of whose sets of answers lose games
+// within two and three turns and hold others that lose.
+struct SubsetList {
+  std::vector<std::string> words;         // the answers, and guesses
+  std::vector<std::string> extraGuesses;  // guesses only
+};
+
+const std::vector<SubsetList>& subsetLists() {
+  static const std::vector<SubsetList> lists = {
+      {{"tatty", "patty", "catty", "fatty", "ratty", "natty", "tower", "lower", "bower",
+        "mower"},
+       {"dwelt", "depth"}},
+      {{"night", "gummy", "watch", "catch", "batch", "pasty", "gaper", "round", "sager",
+        "eager", "vouch", "thumb"},
+       {}},
+      {{"sound", "vasty", "hasty", "mound", "natty", "wight", "wound", "right", "blown",
+        "haste", "japer", "gaper"},
+       {}},
+  };
+  return lists;
+}
+
+// The answers of each bit of `mask`.
+std::vector<int> answersOf(unsigned mask) {
+  std::vector<int> answers;
+  for (int a = 0; mask >> a != 0; ++a) {
+    if ((mask >> a & 1u) != 0) {
+      answers.push_back(a);
+    }
+  }
+  return answers;
+}
+
+// Each set of three answers or more, the largest masks first or the
+// smallest, asked of one search below its exact value and then with no
+// bound: both times the plain search's value.
+void expectEverySet(const SearchContext& context, const PlainSearch& plain, int turns,
+                    bool downwards) {
+  SearchMemo memo(kMemoBytes);
+  NodeSearch search(context, memo);
+  const HardRule rule;
+  const unsigned all = 1u << context.set->answers.size();
+  for (unsigned i = 1; i < all; ++i) {
+    const std::vector<int> answers = answersOf(downwards ? all - i : i);
+    if (answers.size() >= 3) {
+      const Cost cost = plain.best(answers, turns, rule).cost;
+      const Value exact = lostValue(cost.lost, turns) + cost.guesses;
+      const Node node{&answers, turns, &rule, &context.guesses};
+      EXPECT_EQ(search.value(node, exact), exact)
+          << "answers " << (downwards ? all - i : i);
+      EXPECT_EQ(search.value(node, kNoBound), exact)
+          << "answers " << (downwards ? all - i : i);
+    }
+  }
+}
+
+// Every set of a few answers searched one after the other by one search, in
+// normal play: the sets that lose a game it keeps from one node it looks for
+// in every later one, many of which hold them.
+TEST(NodeSearchTest, EverySetOfAFewAnswersEqualsThePlainSearch) {
+  for (const auto& [words, extraGuesses] : subsetLists()) {
+    const ColourTable set = colourTableOf(words, extraGuesses);
+    const SearchContext context = makeSearchContext(set, false);
+    const PlainSearch plain(set, false);
+    for (const int turns : {2, 3}) {
+      for (const bool downwards : {true, false}) {
+        SCOPED_TRACE(words[0] + ", " + std::to_string(turns) + " turns" +
+                     (downwards ? ", largest masks first" : ""));
+        expectEverySet(context, plain, turns, downwards);
+      }
+    }
+  }
 }
 
 // In hard mode a child is made once and then asked for again, as the search
