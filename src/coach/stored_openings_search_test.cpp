@@ -11,6 +11,7 @@
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "coach/search_openings.h"
@@ -159,11 +160,35 @@ std::vector<StoredRules> keepingFirstCosts() {
 INSTANTIATE_TEST_SUITE_P(Rules, StoredFirstCostsSearchTest,
                          testing::ValuesIn(keepingFirstCosts()), nameOf);
 
-// Under each rule set that keeps them, a second guess is stored after every
-// colouring of every list word but the stored first guess that leaves
-// kManyAnswers list words or more, and after no other: the search's best
-// there. About two minutes on every thread, the most of it on the few
-// colourings after which a game is lost.
+// A colouring of a list word as the first guess, and the list words it
+// leaves.
+struct Crowd {
+  std::string first;
+  std::uint8_t colouring;
+  std::vector<int> answers;
+};
+
+// Every colouring of every list word but `first` that leaves kManyAnswers
+// list words or more.
+std::vector<Crowd> crowdsOf(const ColourTable& set, const std::string& first) {
+  std::vector<Crowd> crowds;
+  for (const std::string& word : set.words) {
+    std::vector<std::vector<int>> parts = colouringsOf(set, set.guessId(word));
+    for (std::size_t key = 0; key < parts.size(); ++key) {
+      if (word != first && parts[key].size() >= kManyAnswers) {
+        crowds.push_back({word, static_cast<std::uint8_t>(key), std::move(parts[key])});
+      }
+    }
+  }
+  return crowds;
+}
+
+// Under each rule set that keeps them, the second guess stored after a
+// colouring of a list word but the stored first guess that leaves
+// kManyAnswers list words or more is the search's best, which loses a game
+// there; and of the colourings with none stored, a spread sample is won in
+// full. (The generator searches every one of them; a test that did would
+// take minutes on every thread.)
 TEST(StoredAfterOthersSearchTest, AreTheSearchsBest) {
   const ColourTable set =
       makeColourTable(shippedOrdered(), nullptr, {}, machineThreads());
@@ -171,28 +196,26 @@ TEST(StoredAfterOthersSearchTest, AreTheSearchsBest) {
   for (const StoredRules& stored : storedRules()) {
     const OptimalRules rules = stored.rules;
     OptimalSearch search(set, rules, machineThreads());
-    const std::string first = storedFirst(hash, rules).guess;
+    const std::vector<Crowd> crowds = crowdsOf(set, storedFirst(hash, rules).guess);
     std::size_t kept = 0;
-    for (const std::string& word : set.words) {
-      const int guess = set.guessId(word);
-      const std::vector<std::vector<int>> parts = colouringsOf(set, guess);
-      for (std::size_t key = 0; key < parts.size(); ++key) {
-        const auto colouring = static_cast<std::uint8_t>(key);
-        const StoredMove row = storedAfterOther(hash, rules, word, colouring);
-        const bool keeps =
-            stored.manySeconds && word != first && parts[key].size() >= kManyAnswers;
-        ASSERT_EQ(row.found, keeps) << stored.what << ", " << word << " " << key;
-        if (keeps) {
-          HardRule rule;
-          if (rules.hard) {
-            rule.add(word, colouring);
-          }
-          const Move best = search.best(parts[key], rules.turns - 1, rule);
-          EXPECT_EQ(row.guess, set.guesses[static_cast<std::size_t>(best.guess)])
-              << word << " " << key;
-          EXPECT_EQ(row.cost, best.cost) << word << " " << key;
-          ++kept;
-        }
+    for (std::size_t i = 0; i < crowds.size(); ++i) {
+      const Crowd& crowd = crowds[i];
+      const StoredMove row = storedAfterOther(hash, rules, crowd.first, crowd.colouring);
+      EXPECT_TRUE(!row.found || stored.manySeconds) << stored.what;
+      if (!stored.manySeconds || (!row.found && i % 80 != 0)) {
+        continue;
+      }
+      HardRule rule;
+      if (rules.hard) {
+        rule.add(crowd.first, crowd.colouring);
+      }
+      const Move best = search.best(crowd.answers, rules.turns - 1, rule);
+      const std::string where = crowd.first + " " + std::to_string(crowd.colouring);
+      ASSERT_EQ(row.found, best.cost.lost > 0) << where;
+      if (row.found) {
+        EXPECT_EQ(row.guess, set.guesses[static_cast<std::size_t>(best.guess)]) << where;
+        EXPECT_EQ(row.cost, best.cost) << where;
+        ++kept;
       }
     }
     EXPECT_EQ(kept > 0, stored.manySeconds) << stored.what;

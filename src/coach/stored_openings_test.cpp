@@ -78,8 +78,9 @@ TEST(StoredFirstCostTest, FindsTheWordsOfTheListUnderTheRulesThatKeepThem) {
 }
 
 // The seconds after other first guesses than the stored one: kept within
-// five guesses where one leaves many words, every one grey here; the first
-// and last rows in byte order, and rows that lose games.
+// five guesses where one leaves many words and a game is lost; the first and
+// last rows in byte order, a row that loses two games, and rows of colourings
+// other than all grey.
 TEST(StoredAfterOtherTest, FindsTheSecondAfterAFirstGuessThatLeavesManyWords) {
   const std::uint64_t shipped = listHash(liveWords(shippedOrdered()));
   std::vector<std::string> other = liveWords(shippedOrdered());
@@ -93,12 +94,18 @@ TEST(StoredAfterOtherTest, FindsTheSecondAfterAFirstGuessThatLeavesManyWords) {
     std::uint8_t colouring;
     StoredMove move;
   } cases[] = {
-      {"the first row", shipped, {5, false}, "bluff", kGrey, {true, "crane", {0, 3375}}},
-      {"the last row", shipped, {5, false}, "zippy", kGrey, {true, "react", {0, 3387}}},
-      {"a game lost", shipped, {5, false}, "mamma", kGrey, {true, "slope", {1, 4008}}},
+      {"the first row", shipped, {5, false}, "fuzzy", kGrey, {true, "tapir", {1, 4325}}},
+      {"the last row", shipped, {5, false}, "yummy", kGrey, {true, "polar", {1, 4283}}},
       {"two games lost", shipped, {5, false}, "shush", kGrey, {true, "gator", {2, 3730}}},
+      {"two rows of one word",
+       shipped,
+       {5, false},
+       "query",
+       206,
+       {true, "pivot", {1, 761}}},
+      {"and the other", shipped, {5, false}, "queue", 233, {true, "vapor", {1, 1226}}},
       {"another colouring", shipped, {5, false}, "mamma", 241, {}},
-      {"a word that leaves fewer", shipped, {5, false}, "crane", kGrey, {}},
+      {"many words, none lost", shipped, {5, false}, "kudzu", kGrey, {}},
       {"the stored first guess", shipped, {5, false}, "slate", kGrey, {}},
       {"a word cut short", shipped, {5, false}, "mamm", kGrey, {}},
       {"within six", shipped, {6, false}, "mamma", kGrey, {}},

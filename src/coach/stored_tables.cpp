@@ -4,7 +4,7 @@
 // under each rule set that keeps them, what every list word costs as the
 // first guess; and under each rule set that keeps them, the best second
 // guess after every colouring of every other list word that leaves many
-// list words.
+// list words and loses a game.
 // fiveletter_stored_tables writes this whole file; edit nothing by hand.
 // clang-format off
 #include "coach/stored_tables.h"
@@ -4993,68 +4993,19 @@ const StoredFirstCost kFirstCosts[] = {
 };
 
 // Each row: the rule set, a list word as the first guess, a colouring of
-// it that leaves many list words, the best second guess, and the games
-// lost and the guesses, counted from that guess; by rule set, then first
-// guess in byte order, then colouring.
-const std::array<StoredAfterOther, 57> kAfterOthers = {{
+// it that leaves many list words and loses a game, the best second guess,
+// and the games lost and the guesses, counted from that guess; by rule
+// set, then first guess in byte order, then colouring.
+const std::array<StoredAfterOther, 8> kAfterOthers = {{
     // 1: every game within five guesses
-    {1, "bluff", 242, "crane", 0, 3375},
-    {1, "boozy", 242, "lapse", 0, 3589},
-    {1, "buddy", 242, "roast", 0, 3557},
-    {1, "buggy", 242, "spiel", 0, 3609},
-    {1, "chick", 242, "slate", 0, 3285},
-    {1, "chock", 242, "parse", 0, 3257},
-    {1, "chuck", 242, "petal", 0, 3780},
-    {1, "civic", 242, "olden", 0, 4142},
-    {1, "combo", 242, "slate", 0, 3085},
-    {1, "cubby", 242, "panel", 0, 3166},
-    {1, "divvy", 242, "trace", 0, 3183},
-    {1, "dizzy", 242, "skate", 0, 3567},
-    {1, "doozy", 242, "slant", 0, 3431},
-    {1, "dowdy", 242, "slate", 0, 3174},
-    {1, "dummy", 242, "roast", 0, 3469},
-    {1, "fizzy", 242, "trove", 0, 3855},
-    {1, "fluff", 242, "tapir", 0, 3956},
-    {1, "flyby", 242, "crane", 0, 3350},
-    {1, "foggy", 242, "slate", 0, 3100},
-    {1, "funny", 242, "plate", 0, 3197},
     {1, "fuzzy", 242, "tapir", 1, 4325},
-    {1, "gamma", 242, "sport", 0, 3362},
-    {1, "goofy", 242, "slate", 0, 3100},
-    {1, "gummy", 242, "tripe", 0, 3572},
-    {1, "guppy", 242, "roast", 0, 3385},
-    {1, "hooch", 242, "panel", 0, 3682},
-    {1, "hubby", 242, "roast", 0, 3364},
-    {1, "huffy", 242, "actor", 0, 3539},
-    {1, "humph", 242, "react", 0, 3477},
-    {1, "jazzy", 242, "prove", 0, 3553},
-    {1, "jiffy", 242, "cater", 0, 3765},
-    {1, "jumpy", 242, "slice", 0, 3393},
-    {1, "kayak", 242, "reign", 0, 3232},
-    {1, "kooky", 242, "slate", 0, 3689},
-    {1, "kudzu", 242, "roast", 0, 4434},
-    {1, "magma", 242, "sport", 0, 3362},
-    {1, "mamba", 242, "drone", 0, 3451},
     {1, "mamma", 242, "slope", 1, 4008},
-    {1, "mimic", 242, "plate", 0, 3640},
-    {1, "mommy", 242, "taper", 0, 3632},
-    {1, "muddy", 242, "roast", 0, 3469},
-    {1, "muggy", 242, "tripe", 0, 3572},
     {1, "mummy", 242, "polar", 1, 4283},
-    {1, "mumps", 242, "lance", 0, 3156},
-    {1, "peeve", 242, "sloth", 0, 3354},
-    {1, "poppy", 242, "slate", 0, 3409},
-    {1, "puffy", 242, "react", 0, 3528},
     {1, "puppy", 242, "tiger", 1, 4091},
+    {1, "query", 206, "pivot", 1, 761},
+    {1, "queue", 233, "vapor", 1, 1226},
     {1, "shush", 242, "gator", 2, 3730},
-    {1, "vivid", 242, "comet", 0, 4401},
-    {1, "which", 242, "parse", 0, 3278},
-    {1, "whiff", 242, "parse", 0, 3671},
-    {1, "whoop", 242, "slate", 0, 3253},
-    {1, "woozy", 242, "blast", 0, 3806},
-    {1, "yucky", 242, "saint", 0, 3390},
     {1, "yummy", 242, "polar", 1, 4283},
-    {1, "zippy", 242, "react", 0, 3387},
 }};
 
 }  // namespace

@@ -222,8 +222,9 @@ TEST(SearchAfterOthers, KeepsTheBestSecondWhereManyWordsAreLeft) {
           OptimalSearch alone(set, rules, 1);
           const Move best = alone.best(answers, rules.turns - 1, rule);
           if (best.cost.lost > 0) {
-            expected.push_back(
-                {word, key, set.guesses[static_cast<std::size_t>(best.guess)], best.cost});
+            expected.push_back({word, key,
+                                set.guesses[static_cast<std::size_t>(best.guess)],
+                                best.cost});
           }
         }
       }

@@ -2,7 +2,9 @@
 // coach keeps, and writes stored_tables.cpp again, whole, with what the search
 // found, so that the coach answers at once on that list. Under the rule sets
 // that keep first costs, it searches every list word as the first guess too,
-// about half an hour each for the shipped list on a shared 15-core machine.
+// about half an hour each for the shipped list on a shared 15-core machine;
+// under those that keep many seconds, every colouring of every list word that
+// leaves many words, some minutes.
 #ifndef FIVELETTER_COACH_WRITE_STORED_TABLES_H_
 #define FIVELETTER_COACH_WRITE_STORED_TABLES_H_
 
