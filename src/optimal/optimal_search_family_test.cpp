@@ -224,6 +224,14 @@ void expectEverySecondGuess(const Searches& s, int best) {
   }
 }
 
+// Every first guess's cost, then the best first guess and the best second
+// guess at every node after every first guess, asked of a fresh search.
+void expectCostsThenMoves(const Searches& s, const Move& plainFirst) {
+  expectEveryFirstGuess(s);
+  expectSameMove(s.search.bestFirst(nullptr), plainFirst);
+  expectEverySecondGuess(s, plainFirst.guess);
+}
+
 class FamiliesEqualThePlainSearch : public testing::TestWithParam<WordList> {};
 
 // Two searches asked nothing before. One finds the best first guess, then
@@ -246,10 +254,7 @@ TEST_P(FamiliesEqualThePlainSearch, WithinTwoToSixTurns) {
         expectSameMove(firstFirst.bestFirst(nullptr), plainFirst);
         expectEverySecondGuess(first, plainFirst.guess);
         OptimalSearch costsFirst(set, {turns, hard}, threads);
-        const Searches costs{set, plain, costsFirst, turns};
-        expectEveryFirstGuess(costs);
-        expectSameMove(costsFirst.bestFirst(nullptr), plainFirst);
-        expectEverySecondGuess(costs, plainFirst.guess);
+        expectCostsThenMoves({set, plain, costsFirst, turns}, plainFirst);
       }
     }
   }
@@ -275,10 +280,7 @@ TEST_P(CrowdsEqualThePlainSearch, WithinThreeAndFourTurns) {
       SCOPED_TRACE(std::to_string(turns) + " turns, " + std::to_string(threads) +
                    " threads");
       OptimalSearch search(set, {turns, false}, threads);
-      const Searches s{set, plain, search, turns};
-      expectEveryFirstGuess(s);
-      expectSameMove(search.bestFirst(nullptr), plainFirst);
-      expectEverySecondGuess(s, plainFirst.guess);
+      expectCostsThenMoves({set, plain, search, turns}, plainFirst);
     }
   }
 }
